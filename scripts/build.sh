@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one kind of build: "release" or "test" (sanitizers on).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+kind="${1:?usage: build.sh release|test}"
+case "$kind" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release -DORVANE_SANITIZE=OFF -DORVANE_TESTS=OFF) ;;
+  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_TESTS=ON) ;;
+  *) echo "unknown build kind: $kind" >&2; exit 2 ;;
+esac
+build="$root/build/$kind"
+cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"

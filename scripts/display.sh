@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sourced: makes sure DISPLAY names a running X server with a window manager.
+# With no display it starts Xvfb and openbox, stopped again when the caller exits.
+orvane_start_display() {
+  local width="${1:-1024}" height="${2:-768}"
+  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local number
+  for number in $(seq 90 140); do
+    [[ -e "/tmp/.X11-unix/X$number" || -e "/tmp/.X$number-lock" ]] || break
+  done
+  Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+  ORVANE_XVFB_PID=$!
+  export DISPLAY=":$number"
+  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  ORVANE_WM_PID=$!
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  trap orvane_stop_display EXIT
+}
+
+orvane_stop_display() {
+  [[ -n "${ORVANE_WM_PID:-}" ]] && kill "$ORVANE_WM_PID" 2>/dev/null
+  [[ -n "${ORVANE_XVFB_PID:-}" ]] && kill "$ORVANE_XVFB_PID" 2>/dev/null
+  wait 2>/dev/null || true
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds with sanitizers and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" test
+cd "$root/build/test"
+ctest --output-on-failure -j "$(nproc)" --timeout 600

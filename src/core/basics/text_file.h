@@ -1,0 +1,34 @@
+// Files on the CD and the report are Windows-1252 text with CR LF line ends.
+// Text inside the guide is UTF-8: this is the one place where the two meet.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// A text file that cannot be opened, read or written; what() names the file.
+class TextFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Utf8FromWindows1252(std::string_view bytes);
+// Characters Windows-1252 cannot hold become "?".
+std::string Windows1252FromUtf8(std::string_view text);
+
+// Lines end with CR LF, a lone CR or a lone LF; a last line without a line
+// end is still a line, and a final line end does not start another one.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The file's lines as UTF-8. Throws TextFileError when it cannot be read.
+std::vector<std::string> ReadTextLines(const std::string& path);
+// The whole file as UTF-8 with its line ends unchanged. Throws TextFileError.
+std::string ReadText(const std::string& path);
+// Replaces the file with text in Windows-1252; text's line ends are written as
+// given. Throws TextFileError when it cannot be written.
+void WriteText(const std::string& path, std::string_view text);
+
+}  // namespace orvane

@@ -1,0 +1,1 @@
+#include "support/in_memory_settings_store.h"
