@@ -12,7 +12,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
-  QApplication::setApplicationDisplayName("ORVANE Guide");
 
   orvane::qt::LockFileInstanceLock lock;
   orvane::qt::QtMessageBoxes boxes;
@@ -20,7 +19,11 @@ int main(int argc, char** argv) {
   orvane::qt::QtSystemServices services;
   orvane::qt::DemoBarWindow window;
   orvane::DemoBar demoBar({settings, services, boxes, window});
-  window.SetUnloadHandler([&demoBar] { demoBar.FormUnload(); });
+  // The process lives exactly as long as the main window is loaded.
+  window.SetUnloadHandler([&demoBar] {
+    demoBar.FormUnload();
+    QCoreApplication::quit();
+  });
 
   if (orvane::Main(lock, boxes, demoBar) == orvane::StartResult::Ended) return 0;
   return QApplication::exec();

@@ -12,8 +12,9 @@ constexpr QSize kDesignSize(814, 706);
 
 DemoBarWindow::DemoBarWindow() {
   setWindowTitle("The Telvarro Toolkit");
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_QuitOnClose, true);
+  // A tool window: small caption, no minimize or maximize box, no taskbar button.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setObjectName("DemoBar");
 }
 
