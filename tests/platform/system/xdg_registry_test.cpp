@@ -7,17 +7,12 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include "platform/write_file.h"
+
 namespace orvane::qt {
 namespace {
 
 using ::testing::ElementsAre;
-
-void WriteFile(const QString& path, const QByteArray& content = "") {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
 
 class XdgRegistryTest : public ::testing::Test {
  protected:
