@@ -8,12 +8,11 @@
 #include <cstdint>
 
 #include "core/basics/timer.h"
+#include "core/widgets/mouse_button.h"
 #include "core/widgets/picture.h"
 #include "core/widgets/soft_button.h"
 
 namespace orvane {
-
-enum class MouseButton { Left, Right, Middle };
 
 // Where the pointer is when a button is released.
 enum class ReleasedWhere { OverButton, Elsewhere };
