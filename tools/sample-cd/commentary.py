@@ -62,27 +62,28 @@ CLIPS = (
         "A modem lets your computer talk to the internet over a telephone line.",
         "It may be a card inside the computer, or a small box with a cable.",
         "The guide will now look for a modem on your computer.",
-        "This takes a few seconds. {6|Hardware Tests} stays lit while it works.",
+        "It takes a few seconds. {6|Hardware Tests} runs this check whenever you choose it.",
     )),
     Clip("HWDetect3.", TESTS, "Testing...", (
         "Please wait.",
-        "{1|Getting Connected} is checking your computer.",
+        "The guide is checking your computer for {1|Getting Connected}.",
     ), loops=True),
     Clip("getting connected found modem 1.", TESTS, "Modem|Found", (
         "Good news: the guide found a modem on your computer.",
         "Its maker and model go into your report.",
-        "{6|Hardware Tests} now checks the modem once more.",
+        "One more short check follows, as part of {6|Hardware Tests}.",
     )),
     Clip("getting connected found modem 2.", TESTS, "Modem|Ready", (
         "Your modem is ready to use.",
-        "The guide has written a report, with a shortcut on your desktop.",
+        "The guide now writes your report, with a shortcut on your desktop.",
         "Next, choose {7|Internet Provider} to set up your internet account.",
     )),
     Clip("getting connected no modem.", TESTS, "No Modem|Found", (
         "The guide could not find a modem on your computer.",
         "Check that the modem is plugged in, switched on and has its telephone cable.",
         "If it came with a disc, install its driver from that disc.",
-        "Then choose {6|Hardware Tests} again. Your report is on the desktop.",
+        "Then choose {6|Hardware Tests} again.",
+        "The guide now writes your report, with a shortcut on the desktop.",
     )),
     Clip("getting connected ISP overview.", CONNECT, "Internet|Provider", (
         "An internet provider is the company that connects you to the internet.",
@@ -105,12 +106,12 @@ CLIPS = (
         "Let's find out together.",
         "The guide looks for dial-up entries on your computer.",
         "If it finds one, it tests whether your telephone line reaches the internet.",
-        "{7|Internet Provider} stays lit while the tests run.",
+        "You can repeat these checks at any time from {7|Internet Provider}.",
     )),
     Clip("getting connected ISP dont know post YES.", TESTS, "Ready to|Go Online", (
         "The tests found a dial-up entry, and your line reached the internet.",
         "You are ready to go online.",
-        "Your report lists the entries the guide found.",
+        "The guide keeps these results for your report.",
         "For tips on speed, choose {8|Optimise}.",
     )),
     Clip("getting connected ISP dont know post NO part1.", TESTS, "Not Yet|Connected", (
@@ -123,7 +124,7 @@ CLIPS = (
         "The easiest way forward is the free access on this CD.",
         "It sets up a dial-up entry and a web browser for you.",
         "In a moment the guide asks whether you would like it.",
-        "Your results are also in the report, from {7|Internet Provider}.",
+        "Afterwards it writes your report. {7|Internet Provider} can check again later.",
     )),
     Clip("welcome optimise done tests.", OPTIMISE, "Optimise", (
         "Welcome to the optimisation section.",

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every clip of the sample CD, as a player sees it (ffprobe): a 160 x 120 MPEG-4
 # video at 15 frames a second with MP3 sound, and a commentary whose last line
-# starts before the clip ends. The whole CD stays under 40 MB.
-# Usage: sample_cd_streams_test.sh CD_CHECK SAMPLE_CD (the checker is not used here)
+# starts before the clip ends. The stand-in installers record that they were
+# started. The whole CD stays under 40 MB.
+# Usage: sample_cd_test.sh CD_CHECK SAMPLE_CD (the checker is not used here)
 set -euo pipefail
 sample="$2"
 failures=0
@@ -24,5 +25,12 @@ done < <(find "$sample/avis" -name '*.avi' -print0)
 ((clips == 33)) || fail "$clips clips, wanted 33"
 size_kb="$(du -sk "$sample" | cut -f1)"
 ((size_kb < 40000)) || fail "the CD takes $size_kb kB"
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+ORVANE_INSTALLER_LOG="$log" "$sample/ORVANE/bin/msdun13.exe"
+ORVANE_INSTALLER_LOG="$log" "$sample/dornelisp/ie5setup.exe" -quiet
+[[ "$(cat "$log")" == $'msdun13.exe \nie5setup.exe -quiet' ]] || fail "installers logged: $(cat "$log")"
+
 ((failures == 0)) || exit 1
 echo "$clips clips, each with video and sound; the CD takes $size_kb kB"
