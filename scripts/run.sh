@@ -6,15 +6,25 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" release
-cd_folder="$root/build/sample-cd"
-if [[ -x "$root/build/release/tools/sample-cd/sample-cd" ]]; then
-  "$root/build/release/tools/sample-cd/sample-cd" "$cd_folder"
-fi
-
 export XDG_CONFIG_HOME="$root/build/run/config"
 mkdir -p "$XDG_CONFIG_HOME/ORVANE"
-# "%2A" is how the settings file spells the "*" of the key "CD*".
-printf '[Force]\nCD%%2A=%s/\n' "$cd_folder" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
+# A product CD in a drive is found by the guide itself; without one, the sample
+# CD is built (or found built) and forced as the only CD root.
+real_cd=""
+while IFS= read -r mount_point; do
+  if [[ -e "$mount_point/ORVANE" || -e "$mount_point/orvane" ]]; then real_cd="$mount_point"; break; fi
+done < <(findmnt -rn -t iso9660,udf -o TARGET 2>/dev/null || true)
+if [[ -n "$real_cd" ]]; then
+  echo "Playing from the CD in $real_cd"
+  : > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
+else
+  cd_folder="$root/build/sample-cd"
+  python3 "$root/tools/sample-cd/sample_cd.py" "$cd_folder"
+  # The sample CD's stand-in installers log their starts here instead of in the home folder.
+  export ORVANE_INSTALLER_LOG="$root/build/run/installers.log"
+  # "%2A" is how the settings file spells the "*" of the key "CD*".
+  printf '[Force]\nCD%%2A=%s/\n' "$cd_folder" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
+fi
 
 source "$root/scripts/display.sh"
 orvane_start_display 1024 768

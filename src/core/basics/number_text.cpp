@@ -1,0 +1,76 @@
+#include "core/basics/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/basics/rounding.h"
+
+namespace orvane {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of text that is a decimal number; 0 when none.
+size_t NumberPrefixLength(std::string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  // An exponent counts only when digits follow it: "1e" is the number 1.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+// text must be a whole number as NumberPrefixLength accepts it.
+double ParseNumber(std::string_view text) {
+  const bool negative = text.front() == '-';
+  if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+  // from_chars wants a digit before the point.
+  const std::string digits = text.front() == '.' ? "0" + std::string(text) : std::string(text);
+  double value = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  std::string packed;
+  for (const char c : text) {
+    if (!IsBlank(c)) packed += c;
+  }
+  const size_t length = NumberPrefixLength(packed);
+  return length == 0 ? 0.0 : ParseNumber(std::string_view(packed).substr(0, length));
+}
+
+std::optional<double> WholeTextNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const size_t length = NumberPrefixLength(text);
+  if (length == 0 || length != text.size()) return std::nullopt;
+  return ParseNumber(text);
+}
+
+std::optional<int32_t> RoundedToInt32(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double nearest = std::nearbyint(value);  // the default mode rounds halves to even
+  if (nearest < INT32_MIN || nearest > INT32_MAX) return std::nullopt;
+  return RoundHalfEven(value);
+}
+
+}  // namespace orvane

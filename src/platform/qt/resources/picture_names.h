@@ -1,0 +1,85 @@
+// The window's built-in pictures: their resource names and sizes in pixels.
+// tools/skin-painter draws every one of them at build time; they are compiled
+// into the program, so a name here always resolves.
+#pragma once
+
+#include <QString>
+
+namespace orvane::qt::pictures {
+
+struct PictureSize {
+  int width;
+  int height;
+};
+
+inline constexpr char kSkinTop[] = ":/skin/top.png";
+inline constexpr char kSkinBody[] = ":/skin/body.png";
+inline constexpr char kSkinBottom[] = ":/skin/bottom.png";
+inline constexpr char kVideoBorder[] = ":/skin/video_border.png";
+inline constexpr char kScriptBorder[] = ":/skin/script_border.png";
+inline constexpr char kCommentaryBackground[] = ":/skin/commentary_background.png";
+inline constexpr char kSliderBackground[] = ":/skin/slider_background.png";
+inline constexpr char kSliderRedLamp[] = ":/skin/lamp_red.png";
+inline constexpr char kSliderGreenLamp[] = ":/skin/lamp_green.png";
+inline constexpr char kSliderThumb[] = ":/skin/slider_thumb.png";
+
+inline constexpr PictureSize kSkinTopSize{188, 42};
+inline constexpr PictureSize kSkinBodySize{188, 52};
+inline constexpr PictureSize kSkinBottomSize{188, 48};
+inline constexpr PictureSize kVideoBorderSize{179, 140};
+inline constexpr PictureSize kScriptBorderSize{173, 73};
+inline constexpr PictureSize kCommentaryBackgroundSize{161, 60};
+inline constexpr PictureSize kSliderBackgroundSize{178, 35};
+inline constexpr PictureSize kSliderLampSize{16, 16};
+inline constexpr PictureSize kSliderThumbSize{15, 20};
+inline constexpr PictureSize kTransportButtonSize{52, 30};
+inline constexpr PictureSize kMenuButtonSize{160, 35};
+
+// The three faces every button has: pointer off, pointer on, pointer down.
+enum class Face { kOff, kOn, kDown };
+enum class Transport { kRewind, kPlay, kPause };
+
+inline constexpr int kMenuButtonCount = 16;
+
+inline QString FaceName(Face face) {
+  switch (face) {
+    case Face::kOff: return QStringLiteral("off");
+    case Face::kOn: return QStringLiteral("on");
+    case Face::kDown: return QStringLiteral("down");
+  }
+  return {};
+}
+
+inline QString TransportName(Transport which) {
+  switch (which) {
+    case Transport::kRewind: return QStringLiteral("rewind");
+    case Transport::kPlay: return QStringLiteral("play");
+    case Transport::kPause: return QStringLiteral("pause");
+  }
+  return {};
+}
+
+// ":/buttons/play_on.png" and so on.
+inline QString TransportButton(Transport which, Face face) {
+  return QStringLiteral(":/buttons/%1_%2.png").arg(TransportName(which), FaceName(face));
+}
+
+// ":/buttons/option_6_down.png": a face of menu button `index` (0 to 15).
+inline QString MenuButton(int index, Face face) {
+  return QStringLiteral(":/buttons/option_%1_%2.png").arg(index).arg(FaceName(face));
+}
+
+// Menu buttons 0 to 3 and 5 to 9 have five highlights, the frames of their
+// flash from faint to full; button 4 has three, its second face (pointer off,
+// on, down) shown while the credits run; 10 to 15 have none.
+inline int HighlightCount(int index) {
+  if (index == 4) return 3;
+  return index < 10 ? 5 : 0;
+}
+
+// ":/buttons/option_6_highlight2.png"; number counts from 1 to HighlightCount(index).
+inline QString MenuHighlight(int index, int number) {
+  return QStringLiteral(":/buttons/option_%1_highlight%2.png").arg(index).arg(number);
+}
+
+}  // namespace orvane::qt::pictures

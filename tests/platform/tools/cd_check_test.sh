@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# cd-check on a copy of the sample CD: the sound copy passes, names matched in
+# any letter case, and a broken copy has each of its faults named with its file and line.
+# Usage: cd_check_test.sh CD_CHECK SAMPLE_CD
+set -euo pipefail
+cd_check="$1" sample="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect() {  # expect EXIT_CODE OUTPUT_FILE MESSAGE...: the exit code, and each message on a line of its own
+  local code="$1" output="$2"; shift 2
+  [[ "$code" == "$(cat "$output.rc")" ]] || fail "exit code $(cat "$output.rc"), wanted $code"
+  local message
+  for message in "$@"; do grep -qxF -- "$message" "$output" || fail "no line: $message"; done
+}
+
+check() {  # check FOLDER OUTPUT_FILE: runs cd-check, keeping its output and exit code
+  local rc=0
+  "$cd_check" "$1" > "$2" || rc=$?
+  echo "$rc" > "$2.rc"
+}
+
+cp -r "$sample" "$work/cd"
+check "$work/cd" "$work/sound"
+expect 0 "$work/sound" "cd-check: 0 error(s), 0 warning(s) in $work/cd"
+
+# The product CD's file system ignores letter case; so does the check.
+mv "$work/cd/avis" "$work/cd/AVIS"
+mv "$work/cd/ORVANE/bin" "$work/cd/ORVANE/Bin"
+check "$work/cd" "$work/cases"
+expect 0 "$work/cases" "cd-check: 0 error(s), 0 warning(s) in $work/cd"
+
+# A broken copy: a missing clip, cues out of order, an unreadable speech line,
+# a missing installer and a template without one placeholder.
+rm "$work/cd/AVIS/byow3.avi"
+flash="$work/cd/flash/introduction.fla"
+mapfile -t cues < <(grep -v '^//' "$flash" | tr -d '\r')
+first="${cues[0]%%:*}" second="${cues[1]%%:*}"
+{ printf '// swapped\r\n'; printf '%s\r\n' "${cues[1]}" "${cues[0]}" "${cues[@]:2}"; } > "$flash"
+speech="$work/cd/scripts/credits.spe"
+sed -i '3s/.*/this line has lost its frame\r/' "$speech"
+rm "$work/cd/dornelisp/ie5setup.exe"
+sed -i 's/\*\*\*ISP\*\*\*/provider/' "$work/cd/flash/TelvarroToolkitReport.fla"
+
+check "$work/cd" "$work/broken"
+expect 1 "$work/broken" \
+  'avis/byow3.avi: error: missing: the video of clip "byow3."' \
+  "flash/introduction.fla:3: error: a cue at frame $first after a cue at frame $second never flashes: cues must come in rising frame order" \
+  "error: the guide cannot load it: No colon after the frame in $speech, line 3" \
+  'dornelisp/ie5setup.exe: error: missing: the free-access installer' \
+  'flash/TelvarroToolkitReport.fla: error: the placeholder "***ISP***" is on no line: the report would not show it' \
+  "cd-check: 5 error(s), 0 warning(s) in $work/cd"
+
+# Speech lines at one frame, and lines beyond the clip's end.
+printf '10:first\r\n10:second\r\n\r\n99999:late\r\n' > "$work/cd/scripts/byow1.spe"
+check "$work/cd" "$work/speech"
+frames="$(grep -o 'ends ([0-9]* frames)' "$work/speech" | head -1 | tr -dc 0-9)"
+expect 1 "$work/speech" \
+  'scripts/byow1.spe:2: error: frame 10 is the frame of the line before: the commentary would stop scrolling here' \
+  "scripts/byow1.spe:4: error: starts at frame 99999, after the clip ends ($frames frames)"
+
+# No folder at all, and a wrong call.
+check "$work/nothing" "$work/none"
+expect 1 "$work/none" "error: $work/nothing is not a folder"
+rc=0; "$cd_check" >/dev/null 2>&1 || rc=$?
+[[ "$rc" == 2 ]] || fail "a call without a folder exits $rc, wanted 2"
+
+if ((failures)); then
+  echo "--- output on the broken copy:"; cat "$work/broken"
+  exit 1
+fi
+echo "cd-check names every fault"

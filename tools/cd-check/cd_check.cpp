@@ -1,0 +1,240 @@
+#include "cd_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+#include "avi_frame_count.h"
+#include "core/basics/text_file.h"
+#include "core/media/speech_file.h"
+#include "core/widgets/flash_file.h"
+
+namespace orvane::cdcheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every clip the guide can queue: from its section menu, then from its guided steps.
+constexpr std::array<std::string_view, 33> kClipNames = {
+    "introduction.", "credits.", "Getting Connected Overview.", "getting connected hardware 1.",
+    "getting connected ISP overview.", "welcome optimise done tests.", "One b.", "well thats the, take 2.",
+    "you'll see that some.", "byow1.", "byow2.", "byow3.", "byow4.", "byow5.", "byow6.", "byow7.", "byow8.",
+    "iecom1.", "iecom2.", "iecom3.", "iecom4.", "iecom5.",
+    "HWDetect3.", "getting connected ISP yes.", "getting connected ISP no.", "getting connected ISP dont know.",
+    "getting connected no modem.", "getting connected found modem 1.", "getting connected found modem 2.",
+    "getting connected ISP dont know post YES.", "getting connected ISP dont know post NO part1.",
+    "getting connected ISP dont know post NO part2.", "IF you are happy."};
+
+constexpr std::array<std::string_view, 5> kPlaceholders = {
+    "***MODEM INSTALLED***", "***MODEM MANUFACTURER AND MODEL***", "***TELEPHONE LINE WORKING***",
+    "***YES/NO***", "***ISP***"};
+
+constexpr int32_t kButtonCount = 16;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+// The entry of folder named name in any letter case, the exact spelling first.
+std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(folder / name, error)) return folder / name;
+  const std::string wanted = Lower(name);
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (Lower(entry->path().filename().string()) == wanted) return entry->path();
+  }
+  return std::nullopt;
+}
+
+// The line numbers, counted from 1, of the file lines that a reader turns
+// into entries, in order: entry k of its result came from line k here.
+template <typename Keeps>
+std::vector<size_t> KeptLineNumbers(const std::vector<std::string>& lines, Keeps keeps) {
+  std::vector<size_t> numbers;
+  for (size_t index = 0; index < lines.size(); ++index) {
+    if (keeps(lines[index])) numbers.push_back(index + 1);
+  }
+  return numbers;
+}
+
+bool IsSpeechLine(const std::string& line) { return !line.empty(); }
+
+// A flash file's cue lines: three characters or more, not a "//" comment.
+// Lines arrive as UTF-8, so characters are counted as code points.
+bool IsCueLine(const std::string& line) {
+  const auto characters = std::count_if(line.begin(), line.end(),
+                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return characters >= 3 && !line.starts_with("//");
+}
+
+class Checker {
+ public:
+  explicit Checker(fs::path root) : root_(std::move(root)) {}
+
+  std::vector<Finding> Run() {
+    std::error_code error;
+    if (!fs::is_directory(root_, error)) {
+      Report(Severity::kError, "", root_.string() + " is not a folder");
+      return findings_;
+    }
+    Find("ORVANE", "the marker that tells the guide this is its CD");
+    Find("ORVANE/orvaneicon.ico", "the icon of the report's desktop shortcut");
+    Find("ORVANE/tolmer.ico", "the icon of the provider's desktop shortcut");
+    Find("orvane/bin/msdun13.exe", "the dial-up networking installer");
+    Find("dornelisp/ie5setup.exe", "the free-access installer");
+    CheckTemplate();
+    for (const std::string_view name : kClipNames) CheckClip(std::string(name));
+    return std::move(findings_);
+  }
+
+ private:
+  void Report(Severity severity, std::string where, std::string message) {
+    findings_.push_back({severity, std::move(where), std::move(message)});
+  }
+
+  std::string Where(const fs::path& file, size_t line = 0) const {
+    std::string where = file.lexically_relative(root_).generic_string();
+    return line == 0 ? where : where + ":" + std::to_string(line);
+  }
+
+  // The file at relative ("/" between names) under the root, or a report that it is missing.
+  std::optional<fs::path> Find(const std::string& relative, const std::string& what) {
+    fs::path found = root_;
+    for (const auto& part : fs::path(relative)) {
+      const std::optional<fs::path> entry = EntryIgnoringCase(found, part.string());
+      if (!entry) {
+        Report(Severity::kError, relative, "missing: " + what);
+        return std::nullopt;
+      }
+      found = *entry;
+    }
+    return found;
+  }
+
+  // Reads a file through one of the core's readers; a failure is reported, not thrown.
+  template <typename Read>
+  auto Load(const fs::path& file, Read read) -> std::optional<decltype(read(file.string()))> {
+    try {
+      return read(file.string());
+    } catch (const std::runtime_error& failure) {
+      Report(Severity::kError, "", std::string("the guide cannot load it: ") + failure.what());
+      return std::nullopt;
+    }
+  }
+
+  void CheckTemplate() {
+    const auto file = Find("flash/TelvarroToolkitReport.fla", "the report template");
+    if (!file) return;
+    const auto lines = Load(*file, [](const std::string& path) { return ReadTextLines(path); });
+    if (!lines) return;
+    for (const std::string_view placeholder : kPlaceholders) {
+      const std::string wanted = Lower(placeholder);
+      const bool found = std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
+        return Lower(line).find(wanted) != std::string::npos;
+      });
+      if (!found) {
+        Report(Severity::kError, Where(*file),
+               "the placeholder \"" + std::string(placeholder) + "\" is on no line: the report would not show it");
+      }
+    }
+  }
+
+  void CheckClip(const std::string& name) {
+    std::optional<int32_t> frames;
+    if (const auto video = Find("avis/" + name + "avi", "the video of clip \"" + name + "\"")) {
+      try {
+        frames = ReadAviFrameCount(video->string());
+        if (*frames <= 0) Report(Severity::kError, Where(*video), "the video has no frames");
+      } catch (const AviError& failure) {
+        Report(Severity::kError, Where(*video), failure.what());
+      }
+    }
+    if (const auto speech = Find("scripts/" + name + "spe", "the speech file of clip \"" + name + "\"")) {
+      CheckSpeech(*speech, frames);
+    }
+    if (const auto flash = Find("flash/" + name + "fla", "the flash cue file of clip \"" + name + "\"")) {
+      CheckFlash(*flash, frames);
+    }
+  }
+
+  void CheckSpeech(const fs::path& file, std::optional<int32_t> frames) {
+    const auto lines = Load(file, ReadSpeechFile);
+    if (!lines) return;
+    if (lines->empty()) {
+      Report(Severity::kError, Where(file), "holds no commentary line");
+      return;
+    }
+    if (lines->size() == 1) {
+      Report(Severity::kWarning, Where(file), "holds one line only: the commentary never scrolls into view");
+    }
+    const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsSpeechLine);
+    for (size_t k = 0; k < lines->size(); ++k) {
+      const int32_t frame = (*lines)[k].Frame;
+      const std::string where = Where(file, numbers[k]);
+      if (frame < 0) Report(Severity::kError, where, "frame " + std::to_string(frame) + " is before the first frame, 0");
+      if (k > 0 && frame == (*lines)[k - 1].Frame) {
+        Report(Severity::kError, where,
+               "frame " + std::to_string(frame) +
+                   " is the frame of the line before: the commentary would stop scrolling here");
+      } else if (k > 0 && frame < (*lines)[k - 1].Frame) {
+        Report(Severity::kError, where,
+               "frame " + std::to_string(frame) + " comes before the line before it (frame " +
+                   std::to_string((*lines)[k - 1].Frame) + "): lines must come in rising frame order");
+      }
+      if (frames && frame >= *frames) {
+        Report(Severity::kError, where,
+               "starts at frame " + std::to_string(frame) + ", after the clip ends (" + std::to_string(*frames) +
+                   " frames)");
+      }
+    }
+  }
+
+  void CheckFlash(const fs::path& file, std::optional<int32_t> frames) {
+    const auto cues = Load(file, ReadFlashFile);
+    if (!cues) return;
+    const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsCueLine);
+    for (size_t k = 0; k < cues->size(); ++k) {
+      const FlashCue& cue = (*cues)[k];
+      const std::string where = Where(file, numbers[k]);
+      const std::string frame = std::to_string(cue.Frame);
+      if (cue.Button < 0 || cue.Button >= kButtonCount) {
+        Report(Severity::kError, where,
+               "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to 15");
+      }
+      if (cue.Frame <= 0) {
+        Report(Severity::kError, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");
+      } else if (k > 0 && cue.Frame <= (*cues)[k - 1].Frame) {
+        Report(Severity::kError, where,
+               "a cue at frame " + frame + " after a cue at frame " + std::to_string((*cues)[k - 1].Frame) +
+                   " never flashes: cues must come in rising frame order");
+      }
+      if (frames && cue.Frame >= *frames) {
+        Report(Severity::kError, where,
+               "a cue at frame " + frame + " is after the clip ends (" + std::to_string(*frames) + " frames)");
+      }
+    }
+  }
+
+  fs::path root_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckCd(const std::filesystem::path& root) { return Checker(root).Run(); }
+
+std::string Describe(const Finding& finding) {
+  std::string kind;
+  switch (finding.severity) {
+    case Severity::kError: kind = "error: "; break;
+    case Severity::kWarning: kind = "warning: "; break;
+  }
+  return (finding.where.empty() ? "" : finding.where + ": ") + kind + finding.message;
+}
+
+}  // namespace orvane::cdcheck
