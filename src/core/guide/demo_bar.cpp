@@ -1,0 +1,46 @@
+#include "core/guide/demo_bar.h"
+
+#include "core/basics/path.h"
+#include "core/guide/demo_bar_view.h"
+#include "core/system/globals.h"
+#include "core/system/message_boxes.h"
+#include "core/system/settings_store.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kForceSection = "Force";
+
+}  // namespace
+
+DemoBar::DemoBar(DemoBarPorts ports) : ports_(ports) {}
+
+bool DemoBar::Display() {
+  cdRootList_.Clear();
+  std::string forcedRoot =
+      ports_.settings.GetSetting(kSettingsApplication, kForceSection, "CD*", "");
+  if (forcedRoot.empty()) {
+    forcedRoot = ports_.settings.GetSetting(kSettingsApplication, kForceSection, "CD", "");
+    if (!forcedRoot.empty()) forcedRoot += std::string(":") + kPathSeparator;
+  }
+
+  if (!forcedRoot.empty()) {
+    cdRootList_.Add(forcedRoot);
+  } else if (!FindCdDrives(ports_.services, cdRootList_)) {
+    cdRootList_.Clear();
+    ports_.boxes.Show("Unable to Establish CD drives. Please call for technical support.",
+                      MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kGuideMessageTitle);
+    return false;
+  }
+
+  ports_.view.Load();
+  FormLoad();
+  ports_.view.Show();
+  return true;
+}
+
+void DemoBar::FormLoad() {}
+
+void DemoBar::FormUnload() { cdRootList_.Clear(); }
+
+}  // namespace orvane

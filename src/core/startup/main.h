@@ -1,0 +1,16 @@
+// The program's entry routine: the single-instance rule, then the main window.
+#pragma once
+
+namespace orvane {
+
+class DemoBar;
+class InstanceLock;
+class MessageBoxes;
+
+enum class StartResult { WindowShown, Ended };
+
+// A second copy shows its message and ends; otherwise DemoBar.Display runs.
+// WindowShown means the event loop should run until the window unloads.
+StartResult Main(InstanceLock& lock, MessageBoxes& boxes, DemoBar& demoBar);
+
+}  // namespace orvane

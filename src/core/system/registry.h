@@ -1,0 +1,29 @@
+// The two places where the guide uses the system's registry: the dial-up
+// connection entries and the command to run once at the next logon.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Only the current user's part of the registry is used.
+enum class RegistryHive { CurrentUser };
+
+// The key whose value names are the dial-up connection entries.
+inline constexpr const char* kDialUpEntriesKey = "RemoteAccess\\Addresses";
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  // The value names of the key in enumeration order; no value when the key
+  // cannot be opened or read.
+  virtual std::optional<std::vector<std::string>> ValueNames(RegistryHive hive,
+                                                             const std::string& subKey) = 0;
+  // Writes the run-once command named name, replacing an earlier one of that
+  // name; true when it was written.
+  virtual bool WriteRunOnce(const std::string& name, const std::string& command) = 0;
+};
+
+}  // namespace orvane

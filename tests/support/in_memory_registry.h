@@ -1,0 +1,32 @@
+// A registry in maps that tests read and edit directly.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/system/registry.h"
+
+namespace orvane::testing {
+
+class InMemoryRegistry : public Registry {
+ public:
+  std::optional<std::vector<std::string>> ValueNames(RegistryHive,
+                                                     const std::string& subKey) override {
+    const auto found = keys.find(subKey);
+    if (found == keys.end()) return std::nullopt;
+    return found->second;
+  }
+  bool WriteRunOnce(const std::string& name, const std::string& command) override {
+    if (runOnceFails) return false;
+    runOnce[name] = command;
+    return true;
+  }
+
+  std::map<std::string, std::vector<std::string>> keys;  // sub-key -> value names
+  std::map<std::string, std::string> runOnce;            // value name -> command
+  bool runOnceFails = false;
+};
+
+}  // namespace orvane::testing

@@ -1,1 +1,0 @@
-#include "support/in_memory_settings_store.h"
