@@ -41,6 +41,9 @@ struct AppBarData {
   int32_t lParam = 0;
 };
 
+// The edge argument of requests about the bar as a whole.
+constexpr int32_t AppBarNoEdge = 5;
+
 // lParam of AppBarMessageCode::SetAutoHideBar.
 constexpr int32_t AppBarClaim = -1;
 constexpr int32_t AppBarRelease = 0;
