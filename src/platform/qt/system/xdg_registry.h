@@ -1,0 +1,38 @@
+// The registry's two uses on a Linux desktop: dial-up entries are the PPP
+// peers and NetworkManager's mobile and PPPoE connections; the run-once
+// command is an XDG autostart entry that deletes itself when it runs.
+#pragma once
+
+#include <QString>
+
+#include "core/system/registry.h"
+
+namespace orvane::qt {
+
+struct RegistryPaths {
+  QString pppPeers;
+  QString networkManagerConnections;
+  QString autostart;
+  // /etc/ppp/peers, NetworkManager's system connections and the user's
+  // XDG autostart folder.
+  static RegistryPaths Default();
+};
+
+class XdgRegistry : public Registry {
+ public:
+  explicit XdgRegistry(RegistryPaths paths = RegistryPaths::Default());
+
+  // Only the dial-up entries key exists; any other key cannot be opened.
+  // The entries key cannot be opened when neither folder exists.
+  std::optional<std::vector<std::string>> ValueNames(RegistryHive hive,
+                                                     const std::string& subKey) override;
+  bool WriteRunOnce(const std::string& name, const std::string& command) override;
+
+  // The autostart entry that runs command once under name.
+  QString RunOnceEntryPath(const std::string& name) const;
+
+ private:
+  RegistryPaths paths_;
+};
+
+}  // namespace orvane::qt
