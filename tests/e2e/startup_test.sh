@@ -54,9 +54,10 @@ wait "$second" || fail "exit status of the second copy"
 kill -0 "$first" || fail "first copy ended"
 echo "ok: second copy gives its message and no window"
 
-# Closing the window ends the program.
+# Closing the window ends the program. The docked window is a dock, which the
+# window manager offers no close for: ask the window itself.
 xdotool search --onlyvisible --name "^The Telvarro Toolkit\$" | head -1 \
-  | xargs -I{} xdotool windowactivate --sync {} key --clearmodifiers alt+F4
+  | xargs /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/support/x11_test_client.py" close
 for _ in $(seq 1 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$first" 2>/dev/null || fail "closing the window did not end the program"
 echo "ok: closing the window ends the program"

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "core/docking/app_bar.h"
-#include "core/docking/cb_app_bar.h"
-#include "support/fake_app_bar_shell.h"
-#include "support/fake_clock.h"
-#include "support/fake_window_api.h"
+#include "support/fake_docking.h"
 #include "support/message_box_recorder.h"
 
 namespace orvane::testing {
@@ -31,14 +28,14 @@ class AppBarFixture : public ::testing::Test {
     return {};
   }
 
-  std::vector<std::string> log;
-  FakeAppBarShell shell{log};
-  FakeWindowApi windows{log};
-  FakeAppBarForm form{windows, log};
-  FakeClock clock;
+  FakeDocking docking;
+  std::vector<std::string>& log = docking.log;
+  FakeAppBarShell& shell = docking.shell;
+  FakeWindowApi& windows = docking.windows;
+  FakeAppBarForm& form = docking.form;
+  FakeClock& clock = docking.clock;
   MessageBoxRecorder boxes;
-  CBAppBar hook{windows};
-  TAppBar bar{{shell, windows, clock, boxes, hook}};
+  TAppBar bar{docking.Ports(boxes)};
 };
 
 }  // namespace orvane::testing

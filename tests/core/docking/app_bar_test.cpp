@@ -26,7 +26,7 @@ TEST_F(AppBarTest, DefaultsFollowTheScreenReadAtCreation) {
 
   windows.screenWidth = 1023;
   windows.screenHeight = 767;
-  TAppBar odd{{shell, windows, clock, boxes, hook}};
+  TAppBar odd{docking.Ports(boxes)};
   EXPECT_EQ(odd.MaxDockedWidth, 511);
   EXPECT_EQ(odd.MaxDockedHeight, 383);
   EXPECT_THAT(log, IsEmpty());
