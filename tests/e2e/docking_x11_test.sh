@@ -96,7 +96,14 @@ window="$(guide_window)"
 wait_for_work_area 0,0,786,768
 wait_for_geometry "$window" "786 0 188 768"
 echo "ok: beside another dock the guide stands at x = 786"
+
+# A dock that comes later on the top edge changes the work area: the guide
+# asks for its space again and stands below it.
+x11_client dock top 30 > "$work/top-dock.txt" & pids+=($!)
+wait_for_work_area 0,30,786,738
+wait_for_geometry "$window" "786 30 188 738"
+echo "ok: a later dock on the top edge moves the guide below it"
 close_guide "$guide_pid" "$window"
-wait_for_work_area 0,0,974,768
-echo "ok: the other dock keeps its strip after the guide exits"
-echo "4 passed, 0 failed"
+wait_for_work_area 0,30,974,738
+echo "ok: the other docks keep their strips after the guide exits"
+echo "5 passed, 0 failed"
