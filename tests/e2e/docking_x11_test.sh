@@ -6,25 +6,10 @@
 # a maximised terminal there.
 set -euo pipefail
 guide="$1"
-source "${ORVANE_SOURCE_DIR}/scripts/display.sh"
-unset DISPLAY
-orvane_start_display 1024 768
+source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
+mkdir -p "$work/cd"
+orvane_force_cd "$work/cd"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-  orvane_stop_display
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-mkdir -p "$XDG_CONFIG_HOME/ORVANE" "$XDG_RUNTIME_DIR" "$HOME" "$work/cd"
-chmod 700 "$XDG_RUNTIME_DIR"
-# "%2A" is how the settings file spells the "*" of the key "CD*".
-printf '[Force]\nCD%%2A=%s/\n' "$work/cd" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
-
-fail() { echo "FAIL: $*"; exit 1; }
 x11_client() { /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/support/x11_test_client.py" "$@"; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //' | cut -d, -f1-4 | tr -d ' '; }
 wait_for_work_area() {
@@ -34,13 +19,16 @@ wait_for_work_area() {
   done
   fail "work area $(work_area), expected $1"
 }
-guide_window() {
+first_window_named() {
+  local window
   for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name '^The Telvarro Toolkit$' 2>/dev/null | head -1 && return 0
+    window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)"
+    [[ -n "$window" ]] && { echo "$window"; return 0; }
     sleep 0.1
   done
-  fail "no guide window"
+  fail "no window named '$1'"
 }
+guide_window() { first_window_named "The Telvarro Toolkit"; }
 # "x y width height" of a window's outer rectangle on the screen.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -72,13 +60,7 @@ echo "ok: the guide docks on the right, 188 px wide, as tall as the work area, n
 if [[ -n "${ORVANE_SCREENSHOT:-}" ]]; then
   xterm -geometry 80x24+40+40 -title "Terminal" \
     -e sh -c 'echo "A maximised window stops beside the docked guide."; exec sleep 600' & pids+=($!)
-  terminal=""
-  for _ in $(seq 1 50); do
-    terminal="$(xdotool search --onlyvisible --name '^Terminal$' 2>/dev/null | head -1)" && break
-    sleep 0.1
-  done
-  [[ -n "$terminal" ]] || fail "no terminal"
-  x11_client maximize "$terminal"
+  x11_client maximize "$(first_window_named Terminal)"
   sleep 1
   import -window root "$ORVANE_SCREENSHOT"
   echo "saved $ORVANE_SCREENSHOT"

@@ -3,21 +3,7 @@
 # neither creates the main window.
 set -euo pipefail
 guide="$1"
-source "${ORVANE_SOURCE_DIR}/scripts/display.sh"
-unset DISPLAY
-orvane_start_display 1024 768
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-  orvane_stop_display
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-mkdir -p "$XDG_CONFIG_HOME/ORVANE" "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
 
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 answer_box() {
@@ -32,7 +18,6 @@ wait_for_window() {
   done
   echo "FAIL: no window named '$1'"; return 1
 }
-fail() { echo "FAIL: $*"; exit 1; }
 
 # No forced root and no CD drive.
 "$guide" & pids+=($!)
@@ -43,7 +28,7 @@ wait "${pids[-1]}" || fail "exit status without a CD"
 echo "ok: no CD drive gives the message and no window"
 
 # A forced root: the window comes; a second copy only shows its message.
-printf '[Force]\nCD%%2A=%s/\n' "$work" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
+orvane_force_cd "$work"
 "$guide" & first=$!; pids+=($first)
 wait_for_window "The Telvarro Toolkit"
 "$guide" & second=$!; pids+=($second)

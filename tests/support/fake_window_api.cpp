@@ -118,7 +118,7 @@ intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam
   return procedure->Call(kWindow, message, wParam, lParam);
 }
 
-FormPlacement FakeAppBarForm::Placement() {
+TwipRect FakeAppBarForm::Placement() {
   if (placementOverridden) return placement;
   const PixelRect& rect = windows_.windowRect;
   const float t = windows_.twipsPerPixel;
@@ -126,17 +126,17 @@ FormPlacement FakeAppBarForm::Placement() {
           static_cast<float>(rect.Width()) * t, static_cast<float>(rect.Height()) * t};
 }
 
-void FakeAppBarForm::SetPlacement(const FormPlacement& to) {
+void FakeAppBarForm::SetPlacement(const TwipRect& to) {
   placementOverridden = false;
   const float t = windows_.twipsPerPixel;
-  const auto pixels = [t](float twips) { return static_cast<int32_t>(std::lround(twips / t)); };
+  const auto pixels = [t](double twips) { return static_cast<int32_t>(std::lround(twips / t)); };
   windows_.windowRect = {pixels(to.Left), pixels(to.Top), pixels(to.Left + to.Width),
                          pixels(to.Top + to.Height)};
   log_.push_back("Form at " + DescribeTwips(to));
 }
 
-std::string DescribeTwips(const FormPlacement& placement) {
-  const auto whole = [](float twips) { return std::to_string(std::lround(twips)); };
+std::string DescribeTwips(const TwipRect& placement) {
+  const auto whole = [](double twips) { return std::to_string(std::lround(twips)); };
   return whole(placement.Left) + "," + whole(placement.Top) + " size " + whole(placement.Width) +
          "x" + whole(placement.Height);
 }

@@ -79,7 +79,7 @@ class FakeWindowApi : public WindowApi {
 };
 
 // e.g. "12540,0 size 2820x11520".
-std::string DescribeTwips(const FormPlacement& placement);
+std::string DescribeTwips(const TwipRect& placement);
 
 // The form over the fake window: its placement is the window's rectangle in twips.
 class FakeAppBarForm : public AppBarForm {
@@ -89,13 +89,13 @@ class FakeAppBarForm : public AppBarForm {
 
   WindowHandle Handle() override { return FakeWindowApi::kWindow; }
   std::string Caption() override { return caption; }
-  FormPlacement Placement() override;
-  void SetPlacement(const FormPlacement& placement) override;
+  TwipRect Placement() override;
+  void SetPlacement(const TwipRect& placement) override;
 
   std::string caption = "Guide";
   // Set to place the form at twips that are not whole pixels.
   bool placementOverridden = false;
-  FormPlacement placement;
+  TwipRect placement;
 
  private:
   FakeWindowApi& windows_;

@@ -19,7 +19,7 @@ int32_t EdgeNumber(AppBarPlace place) { return static_cast<int32_t>(place); }
 
 // Truncating integer division of a twip value by a twips-per-pixel factor,
 // both first rounded to whole numbers.
-int32_t TwipsToPixels(float twips, float twipsPerPixel) {
+int32_t TwipsToPixels(double twips, float twipsPerPixel) {
   const int32_t divisor = RoundHalfEven(twipsPerPixel);
   assert(divisor != 0 && "twips per pixel rounds to 0");
   return RoundHalfEven(twips) / divisor;
@@ -33,7 +33,7 @@ void TAppBar::Extends(AppBarForm& form) {
 }
 
 void TAppBar::Attach() {
-  const FormPlacement placement = HostForm->Placement();
+  const TwipRect placement = HostForm->Placement();
   const float x = ports_.windows.TwipsPerPixelX();
   const float y = ports_.windows.TwipsPerPixelY();
   FloatLeft = TwipsToPixels(placement.Left, x);

@@ -21,7 +21,7 @@ TEST(QtAppBarFormTest, PlacesTheWindowInTwipsOfTheScreen) {
 
   form.SetPlacement({12540, 0, 2820, 11520});
   EXPECT_EQ(window.geometry(), QRect(836, 0, 188, 768));
-  EXPECT_EQ(form.Placement(), (FormPlacement{12540, 0, 2820, 11520}));
+  EXPECT_EQ(form.Placement(), (TwipRect{12540, 0, 2820, 11520}));
   EXPECT_EQ(form.Caption(), "The Telvarro Toolkit");
   EXPECT_EQ(form.Handle(), window.winId());
 }

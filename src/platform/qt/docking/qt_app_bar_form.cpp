@@ -12,7 +12,7 @@ WindowHandle QtAppBarForm::Handle() { return window_.winId(); }
 
 std::string QtAppBarForm::Caption() { return window_.windowTitle().toStdString(); }
 
-FormPlacement QtAppBarForm::Placement() {
+TwipRect QtAppBarForm::Placement() {
   const QRect frame = window_.frameGeometry();
   const float x = windows_.TwipsPerPixelX();
   const float y = windows_.TwipsPerPixelY();
@@ -20,7 +20,7 @@ FormPlacement QtAppBarForm::Placement() {
           static_cast<float>(frame.width()) * x, static_cast<float>(frame.height()) * y};
 }
 
-void QtAppBarForm::SetPlacement(const FormPlacement& placement) {
+void QtAppBarForm::SetPlacement(const TwipRect& placement) {
   const float x = windows_.TwipsPerPixelX();
   const float y = windows_.TwipsPerPixelY();
   const QSize frameExtra = window_.frameGeometry().size() - window_.geometry().size();

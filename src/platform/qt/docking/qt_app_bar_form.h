@@ -18,8 +18,8 @@ class QtAppBarForm : public AppBarForm {
 
   WindowHandle Handle() override;
   std::string Caption() override;
-  FormPlacement Placement() override;
-  void SetPlacement(const FormPlacement& placement) override;
+  TwipRect Placement() override;
+  void SetPlacement(const TwipRect& placement) override;
 
  private:
   QWidget& window_;
