@@ -124,6 +124,8 @@ class TAppBar {
   void Attach();
   void ShowAutoHideConflict();
   void UpdateTaskbarButton(AppBarPlace place);
+  // Sets the form's twip placement to rect, at once.
+  void PlaceForm(const PixelRect& rect);
   WindowHandle Window();
 
   AppBarPorts ports_;

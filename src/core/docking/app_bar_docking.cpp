@@ -73,11 +73,7 @@ void TAppBar::SetEdge(AppBarPlace place) {
     case AppBarPlace::EdgeFloat: {
       PixelRect nothing;
       AppBarMessage(AppBarMessageCode::SetPos, AppBarNoEdge, 0, &nothing);
-      const float x = windows.TwipsPerPixelX();
-      const float y = windows.TwipsPerPixelY();
-      HostForm->SetPlacement({static_cast<float>(FloatLeft) * x, static_cast<float>(FloatTop) * y,
-                              static_cast<float>(FloatRight - FloatLeft) * x,
-                              static_cast<float>(FloatBottom - FloatTop) * y});
+      PlaceForm({FloatLeft, FloatTop, FloatRight, FloatBottom});
       break;
     }
     case AppBarPlace::EdgeLeft:
@@ -94,8 +90,9 @@ void TAppBar::SetEdge(AppBarPlace place) {
       PixelRect rect;
       QueryDockedRect(Edge(), rect);
       if (AutoHide) {
+        // An auto-hide bar reserves nothing; its edge goes as 0.
         PixelRect nothing;
-        AppBarMessage(AppBarMessageCode::SetPos, EdgeNumber(AppBarPlace::EdgeLeft), 0, &nothing);
+        AppBarMessage(AppBarMessageCode::SetPos, 0, 0, &nothing);
       } else {
         AppBarMessage(AppBarMessageCode::SetPos, EdgeNumber(place), 0, &rect);
       }
@@ -157,8 +154,13 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
       windows.UpdateWindow(window);
     }
   }
-  const float x = windows.TwipsPerPixelX();
-  const float y = windows.TwipsPerPixelY();
+  PlaceForm(rect);
+}
+
+void TAppBar::PlaceForm(const PixelRect& rect) {
+  // Single-precision products, as the form's own twip properties hold them.
+  const float x = ports_.windows.TwipsPerPixelX();
+  const float y = ports_.windows.TwipsPerPixelY();
   HostForm->SetPlacement({static_cast<float>(rect.Left) * x, static_cast<float>(rect.Top) * y,
                           static_cast<float>(rect.Width()) * x,
                           static_cast<float>(rect.Height()) * y});
