@@ -55,7 +55,8 @@ wait_for_geometry "$window" "836 0 188 768"
 xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' || fail "the guide has a frame"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "taskbar entry"
 xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || fail "not a dock"
-echo "ok: the guide docks on the right, 188 px wide, as tall as the work area, no frame or taskbar entry"
+! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "kept above other windows"
+echo "ok: the guide docks on the right, 188 px wide, as tall as the work area, no frame or taskbar entry, not on top"
 
 if [[ -n "${ORVANE_SCREENSHOT:-}" ]]; then
   xterm -geometry 80x24+40+40 -title "Terminal" \
