@@ -3,21 +3,7 @@
 # neither creates the main window.
 set -euo pipefail
 guide="$1"
-source "${ORVANE_SOURCE_DIR}/scripts/display.sh"
-unset DISPLAY
-orvane_start_display 1024 768
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-  orvane_stop_display
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-mkdir -p "$XDG_CONFIG_HOME/ORVANE" "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
 
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 answer_box() {
@@ -32,7 +18,6 @@ wait_for_window() {
   done
   echo "FAIL: no window named '$1'"; return 1
 }
-fail() { echo "FAIL: $*"; exit 1; }
 
 # No forced root and no CD drive.
 "$guide" & pids+=($!)
@@ -43,7 +28,7 @@ wait "${pids[-1]}" || fail "exit status without a CD"
 echo "ok: no CD drive gives the message and no window"
 
 # A forced root: the window comes; a second copy only shows its message.
-printf '[Force]\nCD%%2A=%s/\n' "$work" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"
+orvane_force_cd "$work"
 "$guide" & first=$!; pids+=($first)
 wait_for_window "The Telvarro Toolkit"
 "$guide" & second=$!; pids+=($second)
@@ -54,9 +39,10 @@ wait "$second" || fail "exit status of the second copy"
 kill -0 "$first" || fail "first copy ended"
 echo "ok: second copy gives its message and no window"
 
-# Closing the window ends the program.
+# Closing the window ends the program. The docked window is a dock, which the
+# window manager offers no close for: ask the window itself.
 xdotool search --onlyvisible --name "^The Telvarro Toolkit\$" | head -1 \
-  | xargs -I{} xdotool windowactivate --sync {} key --clearmodifiers alt+F4
+  | xargs /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/support/x11_test_client.py" close
 for _ in $(seq 1 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$first" 2>/dev/null || fail "closing the window did not end the program"
 echo "ok: closing the window ends the program"

@@ -13,7 +13,7 @@ constexpr const char* kForceSection = "Force";
 
 }  // namespace
 
-DemoBar::DemoBar(DemoBarPorts ports) : ports_(ports) {}
+DemoBar::DemoBar(DemoBarPorts ports) : ports_(ports), AppBar(ports.docking) {}
 
 bool DemoBar::Display() {
   cdRootList_.Clear();
@@ -39,8 +39,17 @@ bool DemoBar::Display() {
   return true;
 }
 
-void DemoBar::FormLoad() {}
+void DemoBar::FormLoad() {
+  // Docked on the right edge only, and not above the windows the user works in.
+  AppBar.AllowedEdges = AllowRight;
+  AppBar.AlwaysOnTop = false;
+  AppBar.Extends(ports_.form);
+}
 
-void DemoBar::FormUnload() { cdRootList_.Clear(); }
+void DemoBar::FormUnload() {
+  cdRootList_.Clear();
+  // The window is destroyed next: it gives its edge back first.
+  AppBar.Detach();
+}
 
 }  // namespace orvane

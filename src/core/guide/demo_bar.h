@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/basics/one_based_list.h"
+#include "core/docking/app_bar.h"
 
 namespace orvane {
 
+class AppBarForm;
 class DemoBarView;
 class MessageBoxes;
 class SettingsStore;
@@ -18,6 +20,8 @@ struct DemoBarPorts {
   SystemServices& services;
   MessageBoxes& boxes;
   DemoBarView& view;
+  AppBarPorts docking;
+  AppBarForm& form;  // the main window, as the form docked on the screen's edge
 };
 
 class DemoBar {
@@ -38,6 +42,7 @@ class DemoBar {
  private:
   DemoBarPorts ports_;
   OneBasedList<std::string> cdRootList_;
+  TAppBar AppBar;
 };
 
 }  // namespace orvane

@@ -8,21 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/basics/twip_rect.h"
+
 namespace orvane {
 
 // A clip that cannot be opened or played; what() names the file.
 class MediaError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A control's placement in twips; centred positions keep their fractions.
-struct TwipRect {
-  double Left = 0;
-  double Top = 0;
-  double Width = 0;
-  double Height = 0;
-  bool operator==(const TwipRect&) const = default;
 };
 
 // Receives the player's events on the user-interface thread.

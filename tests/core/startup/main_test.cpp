@@ -5,6 +5,7 @@
 #include "core/basics/path.h"
 #include "core/guide/demo_bar.h"
 #include "support/fake_demo_bar_view.h"
+#include "support/fake_docking.h"
 #include "support/fake_instance_lock.h"
 #include "support/fake_system_services.h"
 #include "support/in_memory_settings_store.h"
@@ -28,7 +29,8 @@ class StartUpTest : public ::testing::Test {
   testing::InMemorySettingsStore settings_;
   testing::FakeSystemServices services_;
   testing::FakeDemoBarView view_;
-  DemoBar demoBar_{{settings_, services_, boxes_, view_}};
+  testing::FakeDocking docking_;
+  DemoBar demoBar_{{settings_, services_, boxes_, view_, docking_.Ports(boxes_), docking_.form}};
 };
 
 TEST_F(StartUpTest, SecondInstanceShowsItsMessageAndNoWindow) {

@@ -1,0 +1,142 @@
+// TAppBar makes a form a desktop toolbar: registered with the shell, docked
+// against an edge of the screen with its strip of the desktop reserved, or
+// floating as an ordinary captioned window.
+#pragma once
+
+#include <cstdint>
+
+#include "core/docking/app_bar_data.h"
+#include "core/docking/app_bar_types.h"
+#include "core/docking/window_api.h"
+
+namespace orvane {
+
+class AppBarForm;
+class AppBarShell;
+class CBAppBar;
+class Clock;
+class MessageBoxes;
+
+// The ports a bar works through; the bar owns none of them.
+struct AppBarPorts {
+  AppBarShell& shell;
+  WindowApi& windows;
+  Clock& clock;
+  MessageBoxes& boxes;
+  CBAppBar& hook;
+};
+
+enum class HideAround { No, Yes };
+enum class Dragging { No, Yes };
+
+// All rectangles are screen pixels; the form's placement is in twips. Setting
+// a property other than Edge only stores it: it takes effect at the next
+// docking (UpdateBar, SetEdge, the end of a move). Values are not validated.
+// Everything runs on the user-interface thread.
+class TAppBar {
+ public:
+  // Reads the screen size once, for the size limits.
+  explicit TAppBar(AppBarPorts ports);
+
+  int32_t AllowedEdges = AllowAll;  // AllowedEdge bits the user may move the bar to
+  int32_t HorzSizeInc = 1;          // width step of user sizing; 0: fixed
+  int32_t VertSizeInc = 1;          // height step of user sizing; 0: fixed
+  bool AutoHide = false;
+  bool AlwaysOnTop = true;
+  bool SlideEffect = true;          // placements and auto-hide are animated
+  int32_t DockedHeight = 188;       // of a bar on the top or bottom edge
+  int32_t DockedWidth = 188;        // of a bar on the left or right edge
+  int32_t FloatLeft = 0;            // the floating rectangle, set by Extends
+  int32_t FloatTop = 0;
+  int32_t FloatRight = 0;
+  int32_t FloatBottom = 0;
+  int32_t MinFloatWidth = 0;
+  int32_t MinFloatHeight = 0;
+  int32_t MaxFloatWidth;            // screen width
+  int32_t MaxFloatHeight;           // screen height
+  int32_t MinDockedHeight = 0;
+  int32_t MaxDockedHeight;          // half the screen height
+  int32_t MinDockedWidth = 0;
+  int32_t MaxDockedWidth;           // half the screen width
+  int32_t TaskbarButton = TaskbarButtonWhenFloating;  // a TaskbarButtonMode
+
+  // The place a move in progress proposes, else the stored place.
+  AppBarPlace Edge() const;
+  // Stores the place and docks the form there: shell registration, reserved
+  // space, placement (animated), z-order, caption and taskbar button. Only
+  // after Extends.
+  void SetEdge(AppBarPlace place);
+
+  // Hooks form's window procedure and docks it at the stored place (the
+  // right edge unless changed). Set other properties first.
+  void Extends(AppBarForm& form);
+  // Gives the edge back to the shell and unhooks the window, which stays
+  // where it is. Call before the form's window is destroyed.
+  void Detach();
+  // Docks again at the place Edge() reads, for changed properties or space.
+  void UpdateBar();
+
+  // Handlers of the window's messages, called by the hook.
+  intptr_t OnAppBarNotify(uintptr_t code, intptr_t lParam);
+  void OnActivate(uintptr_t wParam);
+  void OnWindowPosChanged();
+  // Auto-hide, dragging and sizing: these answer 0 and do nothing yet.
+  void OnNcMouseMove();
+  void OnTimer();
+  intptr_t OnGetMinMaxInfo(intptr_t lParam);
+  intptr_t OnSizing(uintptr_t wParam, intptr_t lParam);
+  intptr_t OnMoving(intptr_t lParam);
+  void OnEnterSizeMove();
+  void OnExitSizeMove();
+  void OnNcHitTest(intptr_t lParam, intptr_t& result);
+
+  // Routines the handlers share.
+
+  // Sends message about the form's window; with rect, rect goes to the shell
+  // and comes back as the shell changed it. Returns the shell's result.
+  uint64_t AppBarMessage(AppBarMessageCode message, int32_t edge, int32_t lParam,
+                         PixelRect* rect = nullptr);
+  // The first edge (left, top, right, bottom) whose auto-hide bar is the
+  // form's window, or EdgeNone.
+  AppBarPlace GetAutoHideEdge();
+  // rect becomes what a bar docked on edge occupies: the space the shell
+  // leaves free there (the whole screen for an auto-hide bar), cut to
+  // DockedWidth or DockedHeight. EdgeFloat and EdgeNone leave rect alone.
+  void QueryDockedRect(AppBarPlace edge, PixelRect& rect);
+  // For an auto-hide bar on an edge, moves rect to the bar's shown place, or
+  // its hidden one (a strip two borders deep left on screen), and returns
+  // true. Otherwise returns false and leaves rect alone.
+  bool AdjustAutoHideRect(bool show, PixelRect& rect);
+  // Places the form at rect, animated over 400 ms when it moves, SlideEffect
+  // is on and windows are dragged whole. Blocks until it is there.
+  void SlideWindowTo(const PixelRect& rect);
+  // Clears and sets bits of a window long; returns whether it changed.
+  // swpFlags other than 0 refresh the frame with those flags.
+  bool ChangeWindowLong(WindowLongIndex index, uint32_t clearBits, uint32_t setBits, uint32_t swpFlags,
+                        HideAround hideAround);
+  // Caption and system menu on while floating, off elsewhere; left alone
+  // while the user drags with only an outline drawn.
+  void UpdateCaptionStyle(Dragging dragging, AppBarPlace place);
+
+ private:
+  static constexpr int32_t SlideDuration = 400;  // milliseconds
+
+  void Attach();
+  void ShowAutoHideConflict();
+  void UpdateTaskbarButton(AppBarPlace place);
+  // Sets the form's twip placement to rect, at once.
+  void PlaceForm(const PixelRect& rect);
+  WindowHandle Window();
+
+  AppBarPorts ports_;
+  int32_t screenWidth_;
+  int32_t screenHeight_;
+  AppBarPlace place_ = AppBarPlace::EdgeRight;
+
+  AppBarForm* HostForm = nullptr;
+  AppBarPlace ProposedEdge = AppBarPlace::EdgeNone;
+  bool FullScreenAppOpen = false;
+  bool BarShown = false;
+};
+
+}  // namespace orvane

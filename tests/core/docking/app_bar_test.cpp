@@ -1,0 +1,314 @@
+// TAppBar: defaults, the shell messages of docking, floating and detaching,
+// the auto-hide geometry and conflict, and the slide on a fake clock.
+#include "core/docking/app_bar.h"
+
+#include <gmock/gmock.h>
+
+#include "support/app_bar_fixture.h"
+
+namespace orvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using AppBarTest = AppBarFixture;
+
+TEST_F(AppBarTest, DefaultsFollowTheScreenReadAtCreation) {
+  EXPECT_EQ(bar.MaxDockedWidth, 512);
+  EXPECT_EQ(bar.MaxDockedHeight, 384);
+  EXPECT_EQ(bar.MaxFloatWidth, 1024);
+  EXPECT_EQ(bar.MaxFloatHeight, 768);
+  EXPECT_EQ(bar.AllowedEdges, 31);
+  EXPECT_EQ(bar.DockedWidth, 188);
+  EXPECT_EQ(bar.TaskbarButton, TaskbarButtonWhenFloating);
+  EXPECT_TRUE(bar.AlwaysOnTop);
+  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeRight);
+
+  windows.screenWidth = 1023;
+  windows.screenHeight = 767;
+  TAppBar odd{docking.Ports(boxes)};
+  EXPECT_EQ(odd.MaxDockedWidth, 511);
+  EXPECT_EQ(odd.MaxDockedHeight, 383);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(AppBarTest, ExtendsDocksTheGuideOnTheRightEdge) {
+  clock.stepPerReading = 100;
+  ExtendsAsGuide();
+  EXPECT_THAT(log, ElementsAre(
+      "ABM_NEW 5",
+      "ABM_GETAUTOHIDEBAR 0", "ABM_GETAUTOHIDEBAR 1", "ABM_GETAUTOHIDEBAR 2",
+      "ABM_GETAUTOHIDEBAR 3",
+      "ABM_SETAUTOHIDEBAR 2 TRUE",
+      "ABM_QUERYPOS 2 (0,0,1024,768)",
+      "ABM_SETPOS 2 (836,0,1024,768)",
+      // The slide: from the window's place at t = 0 towards the bar's, none at t = 400.
+      "SetWindowPos at 100,100 size 200x400 flags 0x34", "UpdateWindow",
+      "SetWindowPos at 284,75 size 197x492 flags 0x34", "UpdateWindow",
+      "SetWindowPos at 468,50 size 194x584 flags 0x34", "UpdateWindow",
+      "SetWindowPos at 652,25 size 191x676 flags 0x34", "UpdateWindow",
+      "Form at 12540,0 size 2820x11520",
+      "SetWindowPos HWND_NOTOPMOST flags 0x13",
+      "ABM_ACTIVATE 5",
+      "SetWindowLong GWL_STYLE 0x0", "SetWindowPos flags 0x37",
+      "ShowWindow SW_HIDE", "SetWindowLong GWL_EXSTYLE 0x0", "ShowWindow SW_SHOW",
+      "DeleteMenu 0xF120", "DeleteMenu 0xF020", "DeleteMenu 0xF030"));
+  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
+  EXPECT_EQ((PixelRect{bar.FloatLeft, bar.FloatTop, bar.FloatRight, bar.FloatBottom}),
+            (PixelRect{100, 100, 300, 500}));
+  EXPECT_THAT(windows.systemMenu, IsEmpty());
+  EXPECT_THAT(boxes.shown, IsEmpty());
+}
+
+TEST_F(AppBarTest, AnotherBarOnTheEdgePushesTheGuideInward) {
+  shell.otherBars.Right = 50;
+  shell.otherBars.Top = 30;
+  ExtendsAsGuide();
+  EXPECT_THAT(log, ::testing::Contains("ABM_SETPOS 2 (786,30,974,768)"));
+  EXPECT_EQ(windows.windowRect, (PixelRect{786, 30, 974, 768}));
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 30, 786, 768}));
+}
+
+TEST_F(AppBarTest, AttachRoundsTheFormsTwipsToFloatingPixels) {
+  form.placementOverridden = true;
+  form.placement = {2985, 1500.5, 2820, 3000};
+  bar.Extends(form);
+  EXPECT_EQ(bar.FloatLeft, 199);
+  EXPECT_EQ(bar.FloatTop, 100);    // 1500.5 rounds to 1500
+  EXPECT_EQ(bar.FloatRight, 387);  // 5805 / 15, truncated
+  EXPECT_EQ(bar.FloatBottom, 300);
+}
+
+TEST_F(AppBarTest, AutoHideConflictIsShownOnceAndTheBarReservesItsSpace) {
+  constexpr WindowHandle kOtherBar = 0x99;
+  shell.autoHideBars[2] = kOtherBar;
+  bar.AutoHide = true;
+  ExtendsAsGuide();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text,
+            "There is already an auto hidden window on this edge.\n\r"
+            "Only one auto hidden window is allowed on each edge.");
+  EXPECT_EQ(boxes.shown[0].icon, MessageBoxIcon::Information);
+  EXPECT_EQ(boxes.shown[0].buttons, MessageBoxButtons::Ok);
+  EXPECT_EQ(boxes.shown[0].title, "Guide");
+  EXPECT_FALSE(bar.AutoHide);
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
+
+  bar.UpdateBar();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(shell.autoHideBars[2], kOtherBar);
+}
+
+TEST_F(AppBarTest, AutoHideTakesEffectAtUpdateBarAndReservesNothing) {
+  ExtendsAsGuide();
+  bar.AutoHide = true;
+  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+  log.clear();
+  bar.UpdateBar();
+  EXPECT_THAT(log, ::testing::IsSupersetOf({"ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_SETAUTOHIDEBAR 2 TRUE",
+                                            "ABM_SETPOS 0 (0,0,0,0)"}));
+  EXPECT_THAT(log, ::testing::Not(::testing::Contains(::testing::StartsWith("ABM_QUERYPOS"))));
+  // Not yet shown: hidden with two border widths on the screen.
+  EXPECT_EQ(windows.windowRect, (PixelRect{1022, 0, 1210, 768}));
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+  EXPECT_EQ(shell.autoHideBars[2], FakeWindowApi::kWindow);
+}
+
+struct AutoHidePlace {
+  AppBarPlace edge;
+  bool show;
+  PixelRect expected;
+};
+
+class AdjustAutoHideRectTest : public AppBarFixture,
+                               public ::testing::WithParamInterface<AutoHidePlace> {};
+
+TEST_P(AdjustAutoHideRectTest, PutsTheBarShownOrHidden) {
+  bar.Extends(form);
+  bar.AutoHide = true;
+  bar.SetEdge(GetParam().edge);
+  PixelRect rect{10, 20, 10 + 188, 20 + 768};
+  EXPECT_TRUE(bar.AdjustAutoHideRect(GetParam().show, rect));
+  EXPECT_EQ(rect, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, AdjustAutoHideRectTest,
+    ::testing::Values(AutoHidePlace{AppBarPlace::EdgeLeft, false, {-186, 0, 2, 768}},
+                      AutoHidePlace{AppBarPlace::EdgeLeft, true, {0, 0, 188, 768}},
+                      AutoHidePlace{AppBarPlace::EdgeRight, false, {1022, 0, 1210, 768}},
+                      AutoHidePlace{AppBarPlace::EdgeRight, true, {836, 0, 1024, 768}},
+                      AutoHidePlace{AppBarPlace::EdgeTop, false, {0, -766, 188, 2}},
+                      AutoHidePlace{AppBarPlace::EdgeBottom, false, {0, 766, 188, 1534}},
+                      AutoHidePlace{AppBarPlace::EdgeBottom, true, {0, 0, 188, 768}}));
+
+TEST_F(AppBarTest, AdjustAutoHideRectLeavesOrdinaryFloatingAndDetachedBarsAlone) {
+  bar.Extends(form);
+  const PixelRect original{10, 20, 30, 40};
+  PixelRect rect = original;
+  EXPECT_FALSE(bar.AdjustAutoHideRect(true, rect));  // not auto-hide
+  bar.AutoHide = true;
+  for (const AppBarPlace place : {AppBarPlace::EdgeFloat, AppBarPlace::EdgeNone}) {
+    bar.SetEdge(place);
+    EXPECT_FALSE(bar.AdjustAutoHideRect(false, rect));
+  }
+  EXPECT_EQ(rect, original);
+}
+
+TEST_F(AppBarTest, QueryDockedRectAsksTheShellUnlessAutoHide) {
+  bar.Extends(form);
+  shell.otherBars.Right = 50;
+  log.clear();
+  PixelRect rect;
+  bar.QueryDockedRect(AppBarPlace::EdgeRight, rect);
+  EXPECT_EQ(rect, (PixelRect{786, 0, 974, 768}));
+  EXPECT_THAT(log, ElementsAre("ABM_QUERYPOS 2 (0,0,1024,768) -> (0,0,974,768)"));
+
+  log.clear();
+  bar.AutoHide = true;
+  bar.QueryDockedRect(AppBarPlace::EdgeBottom, rect);
+  EXPECT_EQ(rect, (PixelRect{0, 580, 1024, 768}));
+  EXPECT_THAT(log, IsEmpty());
+
+  const PixelRect floating{1, 2, 3, 4};
+  rect = floating;
+  bar.QueryDockedRect(AppBarPlace::EdgeFloat, rect);
+  EXPECT_EQ(rect, floating);
+}
+
+TEST_F(AppBarTest, GetAutoHideEdgeFindsTheFirstEdgeThisWindowHolds) {
+  bar.Extends(form);
+  shell.autoHideBars = {0x99, FakeWindowApi::kWindow, FakeWindowApi::kWindow, 0};
+  EXPECT_EQ(bar.GetAutoHideEdge(), AppBarPlace::EdgeTop);
+  shell.autoHideBars = {0x99, 0, 0, 0};
+  EXPECT_EQ(bar.GetAutoHideEdge(), AppBarPlace::EdgeNone);
+}
+
+TEST_F(AppBarTest, FloatingReservesNothingAndShowsCaptionAndTaskbarButton) {
+  bar.SlideEffect = false;
+  ExtendsAsGuide();
+  log.clear();
+  bar.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_THAT(log, ElementsAre(
+      "ABM_GETAUTOHIDEBAR 0", "ABM_GETAUTOHIDEBAR 1", "ABM_GETAUTOHIDEBAR 2",
+      "ABM_SETAUTOHIDEBAR 2 FALSE",
+      "ABM_SETPOS 5 (0,0,0,0)",
+      "Form at 1500,1500 size 3000x6000",
+      "SetWindowPos HWND_NOTOPMOST flags 0x13",
+      "ABM_ACTIVATE 5",
+      "SetWindowLong GWL_STYLE 0xC80000", "SetWindowPos flags 0x37",
+      "ShowWindow SW_HIDE", "SetWindowLong GWL_EXSTYLE 0x40000", "ShowWindow SW_SHOW"));
+  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+}
+
+TEST_F(AppBarTest, DetachGivesTheEdgeBackAndUpdateBarRemovesAgain) {
+  ExtendsAsGuide();
+  log.clear();
+  bar.Detach();
+  EXPECT_THAT(LogFrom("ABM_SETAUTOHIDEBAR"),
+              ElementsAre("ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_REMOVE 5",
+                          "SetWindowPos HWND_NOTOPMOST flags 0x13", "ABM_ACTIVATE 5"));
+  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+  EXPECT_EQ(shell.autoHideBars[2], 0u);
+  EXPECT_EQ(windows.procedure, &windows.ownProcedure);
+
+  log.clear();
+  bar.UpdateBar();
+  EXPECT_THAT(log, ::testing::Contains("ABM_REMOVE 5"));
+  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeNone);
+  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+}
+
+struct ZOrderCase {
+  bool alwaysOnTop;
+  intptr_t fullScreenApp;
+  const char* expected;
+};
+
+class ZOrderTest : public AppBarFixture, public ::testing::WithParamInterface<ZOrderCase> {};
+
+TEST_P(ZOrderTest, FollowsAlwaysOnTopAndFullScreenApps) {
+  bar.AlwaysOnTop = GetParam().alwaysOnTop;
+  bar.Extends(form);
+  log.clear();
+  windows.Send(AppBarNotifyMessage, AppBarNotification::FullScreenApp, GetParam().fullScreenApp);
+  EXPECT_THAT(log, ::testing::Contains(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZOrderTest,
+                         ::testing::Values(
+                             ZOrderCase{false, 1, "SetWindowPos HWND_NOTOPMOST flags 0x13"},
+                             ZOrderCase{true, 0, "SetWindowPos HWND_TOPMOST flags 0x13"},
+                             ZOrderCase{true, 1, "SetWindowPos HWND_BOTTOM flags 0x13"}));
+
+TEST_F(AppBarTest, TaskbarButtonFollowsItsSetting) {
+  bar.SlideEffect = false;
+  bar.TaskbarButton = TaskbarButtonAlways;
+  bar.Extends(form);
+  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
+  bar.TaskbarButton = TaskbarButtonNever;
+  bar.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows.exStyle, 0u);
+  bar.TaskbarButton = TaskbarButtonWhenFloating;
+  bar.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
+  bar.SetEdge(AppBarPlace::EdgeNone);
+  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
+  bar.SetEdge(AppBarPlace::EdgeLeft);
+  EXPECT_EQ(windows.exStyle, 0u);
+}
+
+TEST_F(AppBarTest, SlideEndsExactlyOnTheTarget) {
+  bar.Extends(form);
+  windows.windowRect = {100, 100, 300, 500};
+  clock.stepPerReading = 150;  // frames at 0, 150 and 300 ms
+  log.clear();
+  bar.SlideWindowTo({0, 0, 100, 50});
+  EXPECT_THAT(log, ElementsAre("SetWindowPos at 100,100 size 200x400 flags 0x34", "UpdateWindow",
+                               "SetWindowPos at 63,63 size 163x269 flags 0x34", "UpdateWindow",
+                               "SetWindowPos at 25,25 size 125x138 flags 0x34", "UpdateWindow",
+                               "Form at 0,0 size 1500x750"));
+}
+
+struct ImmediateCase {
+  const char* name;
+  bool slideEffect;
+  bool dragFullWindows;
+  PixelRect target;
+};
+
+class ImmediatePlacementTest : public AppBarFixture,
+                               public ::testing::WithParamInterface<ImmediateCase> {};
+
+TEST_P(ImmediatePlacementTest, IsOneMove) {
+  bar.Extends(form);
+  bar.SlideEffect = GetParam().slideEffect;
+  windows.dragFullWindows = GetParam().dragFullWindows;
+  clock.stepPerReading = 10;
+  log.clear();
+  bar.SlideWindowTo(GetParam().target);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(windows.windowRect, GetParam().target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImmediatePlacementTest,
+    ::testing::Values(ImmediateCase{"NoSlideEffect", false, true, {0, 0, 10, 10}},
+                      ImmediateCase{"OutlineDragging", true, false, {0, 0, 10, 10}},
+                      ImmediateCase{"Unchanged", true, true, {836, 0, 1024, 768}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppBarTest, CaptionStaysWhileDraggingAnOutline) {
+  bar.Extends(form);
+  windows.dragFullWindows = false;
+  EXPECT_EQ(windows.style, 0u);
+  bar.UpdateCaptionStyle(Dragging::Yes, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows.style, 0u);
+  bar.UpdateCaptionStyle(Dragging::No, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows.style, WindowStyleCaption | WindowStyleSysMenu);
+}
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,23 @@
+// A clock that moves by a fixed step at every reading, so a loop that waits
+// for time to pass ends without sleeping.
+#pragma once
+
+#include <cstdint>
+
+#include "core/docking/clock.h"
+
+namespace orvane::testing {
+
+class FakeClock : public Clock {
+ public:
+  int64_t NowMilliseconds() override {
+    const int64_t reading = now;
+    now += stepPerReading;
+    return reading;
+  }
+
+  int64_t now = 1000;
+  int64_t stepPerReading = 400;
+};
+
+}  // namespace orvane::testing

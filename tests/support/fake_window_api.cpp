@@ -1,0 +1,144 @@
+// Window calls for docking tests.
+#include "support/fake_window_api.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+namespace orvane::testing {
+
+namespace {
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", value);
+  return text;
+}
+
+const char* Name(ZOrder order) {
+  switch (order) {
+    case ZOrder::Top: return "HWND_TOP";
+    case ZOrder::Bottom: return "HWND_BOTTOM";
+    case ZOrder::Topmost: return "HWND_TOPMOST";
+    case ZOrder::NotTopmost: return "HWND_NOTOPMOST";
+  }
+  return "?";
+}
+
+const char* Name(WindowLongIndex index) {
+  switch (index) {
+    case WindowLongIndex::Style: return "GWL_STYLE";
+    case WindowLongIndex::ExStyle: return "GWL_EXSTYLE";
+  }
+  return "?";
+}
+}  // namespace
+
+intptr_t RecordingWindowProcedure::Call(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                        intptr_t lParam) {
+  received.push_back({window, message, wParam, lParam});
+  log_.push_back("form's procedure " + Hex(message));
+  return answer;
+}
+
+int32_t FakeWindowApi::SystemMetric(SystemMetricIndex index) {
+  switch (index) {
+    case SystemMetricIndex::ScreenWidth: return screenWidth;
+    case SystemMetricIndex::ScreenHeight: return screenHeight;
+    case SystemMetricIndex::BorderWidth: return borderWidth;
+    case SystemMetricIndex::BorderHeight: return borderHeight;
+  }
+  return 0;
+}
+
+PixelRect FakeWindowApi::GetWindowRect(WindowHandle window) {
+  assert(window == kWindow);
+  return windowRect;
+}
+
+void FakeWindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y,
+                                 int32_t width, int32_t height, uint32_t flags) {
+  assert(window == kWindow);
+  std::string line = "SetWindowPos";
+  if ((flags & swp::NoZOrder) == 0) {
+    zOrder = insertAfter;
+    line += std::string(" ") + Name(insertAfter);
+  }
+  if ((flags & swp::NoMove) == 0) {
+    windowRect = {x, y, x + windowRect.Width(), y + windowRect.Height()};
+    line += " at " + std::to_string(x) + "," + std::to_string(y);
+  }
+  if ((flags & swp::NoSize) == 0) {
+    windowRect.Right = windowRect.Left + width;
+    windowRect.Bottom = windowRect.Top + height;
+    line += " size " + std::to_string(width) + "x" + std::to_string(height);
+  }
+  log_.push_back(line + " flags " + Hex(flags));
+}
+
+void FakeWindowApi::UpdateWindow(WindowHandle window) {
+  assert(window == kWindow);
+  log_.push_back("UpdateWindow");
+}
+
+uint32_t FakeWindowApi::GetWindowLong(WindowHandle window, WindowLongIndex index) {
+  assert(window == kWindow);
+  return index == WindowLongIndex::Style ? style : exStyle;
+}
+
+void FakeWindowApi::SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) {
+  assert(window == kWindow);
+  (index == WindowLongIndex::Style ? style : exStyle) = value;
+  log_.push_back(std::string("SetWindowLong ") + Name(index) + " " + Hex(value));
+}
+
+void FakeWindowApi::ShowWindow(WindowHandle window, ShowCommand command) {
+  assert(window == kWindow);
+  log_.push_back(command == ShowCommand::Hide ? "ShowWindow SW_HIDE" : "ShowWindow SW_SHOW");
+}
+
+void FakeWindowApi::DeleteSystemMenuItem(WindowHandle window, uint32_t command) {
+  assert(window == kWindow);
+  systemMenu.erase(command);
+  log_.push_back("DeleteMenu " + Hex(command));
+}
+
+WindowProcedure* FakeWindowApi::SetWindowProcedure(WindowHandle window, WindowProcedure* next) {
+  assert(window == kWindow);
+  WindowProcedure* previous = procedure;
+  procedure = next;
+  return previous;
+}
+
+intptr_t FakeWindowApi::CallWindowProcedure(WindowProcedure* previous, WindowHandle window,
+                                            uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  return previous->Call(window, message, wParam, lParam);
+}
+
+intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  return procedure->Call(kWindow, message, wParam, lParam);
+}
+
+TwipRect FakeAppBarForm::Placement() {
+  if (placementOverridden) return placement;
+  const PixelRect& rect = windows_.windowRect;
+  const float t = windows_.twipsPerPixel;
+  return {static_cast<float>(rect.Left) * t, static_cast<float>(rect.Top) * t,
+          static_cast<float>(rect.Width()) * t, static_cast<float>(rect.Height()) * t};
+}
+
+void FakeAppBarForm::SetPlacement(const TwipRect& to) {
+  placementOverridden = false;
+  const float t = windows_.twipsPerPixel;
+  const auto pixels = [t](double twips) { return static_cast<int32_t>(std::lround(twips / t)); };
+  windows_.windowRect = {pixels(to.Left), pixels(to.Top), pixels(to.Left + to.Width),
+                         pixels(to.Top + to.Height)};
+  log_.push_back("Form at " + DescribeTwips(to));
+}
+
+std::string DescribeTwips(const TwipRect& placement) {
+  const auto whole = [](double twips) { return std::to_string(std::lround(twips)); };
+  return whole(placement.Left) + "," + whole(placement.Top) + " size " + whole(placement.Width) +
+         "x" + whole(placement.Height);
+}
+
+}  // namespace orvane::testing

@@ -1,0 +1,105 @@
+// Window calls for docking tests: one window on a configurable screen, every
+// call that changes something recorded in a shared log, messages delivered
+// through whatever window procedure is installed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/docking/app_bar_form.h"
+#include "core/docking/window_api.h"
+
+namespace orvane::testing {
+
+// The form's own window procedure: records what reaches it and answers `answer`.
+class RecordingWindowProcedure : public WindowProcedure {
+ public:
+  struct Message {
+    WindowHandle window;
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+    bool operator==(const Message&) const = default;
+  };
+  explicit RecordingWindowProcedure(std::vector<std::string>& log) : log_(log) {}
+  intptr_t Call(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  std::vector<Message> received;
+  intptr_t answer = 0;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class FakeWindowApi : public WindowApi {
+ public:
+  explicit FakeWindowApi(std::vector<std::string>& log) : ownProcedure(log), log_(log) {}
+
+  int32_t SystemMetric(SystemMetricIndex index) override;
+  bool DragFullWindows() override { return dragFullWindows; }
+  float TwipsPerPixelX() override { return twipsPerPixel; }
+  float TwipsPerPixelY() override { return twipsPerPixel; }
+  PixelRect GetWindowRect(WindowHandle window) override;
+  void SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y, int32_t width,
+                    int32_t height, uint32_t flags) override;
+  void UpdateWindow(WindowHandle window) override;
+  uint32_t GetWindowLong(WindowHandle window, WindowLongIndex index) override;
+  void SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) override;
+  void ShowWindow(WindowHandle window, ShowCommand command) override;
+  void DeleteSystemMenuItem(WindowHandle window, uint32_t command) override;
+  WindowProcedure* SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) override;
+  intptr_t CallWindowProcedure(WindowProcedure* previous, WindowHandle window, uint32_t message,
+                               uintptr_t wParam, intptr_t lParam) override;
+
+  // Delivers a message to the window as the desktop would.
+  intptr_t Send(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+
+  static constexpr WindowHandle kWindow = 0x4A;
+
+  int32_t screenWidth = 1024;
+  int32_t screenHeight = 768;
+  int32_t borderWidth = 1;
+  int32_t borderHeight = 1;
+  bool dragFullWindows = true;
+  float twipsPerPixel = 15;
+
+  PixelRect windowRect{100, 100, 300, 500};
+  uint32_t style = WindowStyleCaption | WindowStyleSysMenu;
+  uint32_t exStyle = WindowExStyleAppWindow;
+  ZOrder zOrder = ZOrder::Top;
+  std::set<uint32_t> systemMenu{system_command::Restore, system_command::Minimize,
+                                system_command::Maximize};
+  RecordingWindowProcedure ownProcedure;
+  WindowProcedure* procedure = &ownProcedure;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// e.g. "12540,0 size 2820x11520".
+std::string DescribeTwips(const TwipRect& placement);
+
+// The form over the fake window: its placement is the window's rectangle in twips.
+class FakeAppBarForm : public AppBarForm {
+ public:
+  FakeAppBarForm(FakeWindowApi& windows, std::vector<std::string>& log)
+      : windows_(windows), log_(log) {}
+
+  WindowHandle Handle() override { return FakeWindowApi::kWindow; }
+  std::string Caption() override { return caption; }
+  TwipRect Placement() override;
+  void SetPlacement(const TwipRect& placement) override;
+
+  std::string caption = "Guide";
+  // Set to place the form at twips that are not whole pixels.
+  bool placementOverridden = false;
+  TwipRect placement;
+
+ private:
+  FakeWindowApi& windows_;
+  std::vector<std::string>& log_;
+};
+
+}  // namespace orvane::testing
