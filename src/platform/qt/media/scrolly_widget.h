@@ -1,0 +1,47 @@
+// The commentary scroller on the desktop: renders a speech file's text once
+// into an image and shows each redraw as three block copies through a back
+// buffer. Its Scrolly decides what to draw and when.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "core/media/scrolly.h"
+#include "platform/qt/media/qt_timer.h"
+
+namespace orvane::qt {
+
+class ScrollyWidget : public QWidget, public CommentarySurface {
+ public:
+  // The control takes the size of its background picture (161 x 60 in the skin).
+  explicit ScrollyWidget(QImage background, QWidget* parent = nullptr);
+
+  Scrolly& Core() { return scrolly_; }
+
+  // The closest installed match for "MS Sans Serif" with a character box 16
+  // pixels high, drawn without smoothing as that bitmap font was.
+  static QFont CommentaryFont();
+
+  // CommentarySurface
+  bool BuildResources(const std::string& wholeText) override;
+  void ReleaseResources() override;
+  void Draw(int32_t textTop) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QImage background_;
+  QImage backBuffer_;
+  QImage textImage_;
+  QFont font_ = CommentaryFont();
+  // What the control shows: the back buffer once a redraw has put text on it,
+  // the bare background when it comes on screen again.
+  bool showingBackBuffer_ = false;
+  QtTimer timer_;
+  Scrolly scrolly_{*this, timer_};
+};
+
+}  // namespace orvane::qt
