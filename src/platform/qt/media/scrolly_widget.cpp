@@ -33,32 +33,36 @@ ScrollyWidget::ScrollyWidget(QImage background, QWidget* parent)
 }
 
 bool ScrollyWidget::BuildResources(const std::string& wholeText) {
-  QStringList lines = QString::fromStdString(wholeText).split("\r\n");
-  lines.removeLast();  // every line ends with CR LF, the last one too
+  lines_ = QString::fromStdString(wholeText).split("\r\n");
+  lines_.removeLast();  // every line ends with CR LF, the last one too
+  lineImages_.assign(static_cast<size_t>(lines_.size()), QImage());
   backBuffer_ = QImage(size(), QImage::Format_RGB32);
-  // Only the control's width of the text can ever be seen; an empty text still
-  // gets an image of one pixel, so that it loads and draws nothing.
-  textImage_ = QImage(width(), std::max<qsizetype>(1, lines.size() * kLineHeight),
-                      QImage::Format_RGB32);
-  if (backBuffer_.isNull() || textImage_.isNull()) {
+  if (backBuffer_.isNull()) {
     ReleaseResources();
     return false;
-  }
-  textImage_.fill(Qt::white);
-  QPainter painter(&textImage_);
-  painter.setFont(font_);
-  painter.setPen(Qt::black);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-  for (qsizetype k = 0; k < lines.size(); ++k) {
-    painter.drawText(QRect(0, static_cast<int>(k) * kLineHeight, width(), kLineHeight), flags,
-                     lines[k]);
   }
   return true;
 }
 
+const QImage& ScrollyWidget::LineImage(qsizetype line) {
+  QImage& image = lineImages_[static_cast<size_t>(line)];
+  if (!image.isNull()) return image;
+  // Only the control's width of a line can ever be seen.
+  image = QImage(width(), kLineHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                   lines_[line]);
+  return image;
+}
+
 void ScrollyWidget::ReleaseResources() {
   backBuffer_ = QImage();
-  textImage_ = QImage();
+  lines_.clear();
+  lineImages_.clear();
   showingBackBuffer_ = false;
 }
 
@@ -66,12 +70,14 @@ void ScrollyWidget::Draw(int32_t textTop) {
   QPainter painter(&backBuffer_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, background_);
-  // Only the rows of the text image that fall on the control are combined,
-  // so the cost does not grow with the text.
-  const QRect visible = QRect(0, -textTop, width(), height()).intersected(textImage_.rect());
-  if (!visible.isEmpty()) {
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(visible.translated(0, textTop), textImage_, visible);
+  // Only the lines that fall on the control are combined, so the cost does
+  // not grow with the text.
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  const qsizetype first = std::max<qsizetype>(0, (-textTop) / kLineHeight);
+  const qsizetype last = std::min<qsizetype>(lines_.size() - 1,
+                                             (height() - 1 - textTop) / kLineHeight);
+  for (qsizetype line = first; line <= last; ++line) {
+    painter.drawImage(0, textTop + static_cast<int>(line) * kLineHeight, LineImage(line));
   }
   painter.end();
   showingBackBuffer_ = true;

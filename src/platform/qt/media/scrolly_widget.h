@@ -1,11 +1,13 @@
-// The commentary scroller on the desktop: renders a speech file's text once
-// into an image and shows each redraw as three block copies through a back
-// buffer. Its Scrolly decides what to draw and when.
+// The commentary scroller on the desktop: renders each line of a speech file
+// once, and shows each redraw as three block copies through a back buffer.
+// Its Scrolly decides what to draw and when.
 #pragma once
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "core/media/scrolly.h"
 #include "platform/qt/media/qt_timer.h"
@@ -33,9 +35,16 @@ class ScrollyWidget : public QWidget, public CommentarySurface {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The text image's band of one line, rendered the first time it is seen.
+  const QImage& LineImage(qsizetype line);
+
   QImage background_;
   QImage backBuffer_;
-  QImage textImage_;
+  // The text image, a 16-pixel band per line; Qt lays text out far more
+  // slowly than the desktop it was designed for, so a band is rendered when
+  // it first comes into view rather than all at load, still once per file.
+  QStringList lines_;
+  std::vector<QImage> lineImages_;
   QFont font_ = CommentaryFont();
   // What the control shows: the back buffer once a redraw has put text on it,
   // the bare background when it comes on screen again.
