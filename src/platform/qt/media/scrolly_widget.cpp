@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/qt/widgets/sans_serif_font.h"
+
 namespace orvane::qt {
 namespace {
 
@@ -13,11 +15,8 @@ constexpr int kLineHeight = Scrolly::kLineHeight;
 }  // namespace
 
 QFont ScrollyWidget::CommentaryFont() {
-  QFont font;
-  // Liberation Sans has Arial's metrics, the nearest common relative of MS
-  // Sans Serif's shapes; the others stand in where it is missing.
-  font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+  QFont font = ClosestToMsSansSerif();
+  font.setStyleStrategy(QFont::NoAntialias);
   // The largest size whose character box (ascent and descent) fits 16 pixels.
   for (int pixels = kLineHeight; pixels > 1; --pixels) {
     font.setPixelSize(pixels);

@@ -1,6 +1,6 @@
 #include "platform/qt/widgets/tooltip_window.h"
 
-#include "platform/qt/media/scrolly_widget.h"
+#include "platform/qt/widgets/sans_serif_font.h"
 #include "platform/qt/widgets/twips.h"
 
 namespace orvane::qt {
@@ -31,10 +31,9 @@ TooltipWindow::TooltipWindow(int twipsPerPixel)
   }
   message_.setWordWrap(true);
   message_.setFixedWidth(PixelsFromTwips(frmTooltip::kMessageWidth, twipsPerPixel_));
-  QFont bold = ScrollyWidget::CommentaryFont();
+  QFont bold = ClosestToMsSansSerif();
   bold.setPixelSize(kRunningTimePixels);
   bold.setBold(true);
-  bold.setStyleStrategy(QFont::PreferDefault);
   runningTime_.setFont(bold);
 }
 
