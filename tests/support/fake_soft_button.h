@@ -10,7 +10,7 @@ namespace orvane::testing {
 
 class FakeSoftButton : public SoftButton {
  public:
-  FakeSoftButton(int32_t width = 0, int32_t height = 0) : width_(width), height_(height) {}
+  explicit FakeSoftButton(int32_t width = 0, int32_t height = 0) : width_(width), height_(height) {}
 
   // A press and release by the user: a click unless the button is disabled.
   void Click() {

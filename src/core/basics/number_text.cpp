@@ -39,10 +39,8 @@ size_t NumberPrefixLength(std::string_view text) {
 double ParseNumber(std::string_view text) {
   const bool negative = text.front() == '-';
   if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-  // from_chars wants a digit before the point.
-  const std::string digits = text.front() == '.' ? "0" + std::string(text) : std::string(text);
   double value = 0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
   return negative ? -value : value;
 }

@@ -1,8 +1,7 @@
 #include "core/media/scrolly.h"
 
-#include <stdexcept>
-
 #include "core/basics/number_text.h"
+#include "core/basics/text_file.h"
 
 namespace orvane {
 
@@ -18,13 +17,14 @@ Scrolly::~Scrolly() {
 
 void Scrolly::SpeechFile(const std::string& strSpeechFile) {
   currentLine_ = 1;
-  speechFile_ = strSpeechFile;
   lines_.reset();
   OneBasedList<ScriptLine> lines;
   try {
     for (ScriptLine& line : ReadSpeechFile(strSpeechFile)) lines.Add(std::move(line));
-  } catch (const std::runtime_error&) {
+  } catch (const TextFileError&) {
     return;  // an unreadable file leaves no lines and is not reported
+  } catch (const SpeechFileError&) {
+    return;
   }
   std::string wholeText;
   for (const ScriptLine& line : lines) wholeText += line.Text + "\r\n";
@@ -32,7 +32,6 @@ void Scrolly::SpeechFile(const std::string& strSpeechFile) {
   if (!surface_.BuildResources(wholeText)) return;
   resourcesExist_ = true;
   lines_ = std::move(lines);
-  wholeText_ = std::move(wholeText);
 }
 
 void Scrolly::Video(VideoPlayer* vid) {

@@ -60,7 +60,6 @@ class Scrolly : public VideoPlayerListener {
   int32_t CurrentFrame() const { return currentFrame_; }
   bool Running() const { return running_; }
   bool HasLines() const { return lines_.has_value(); }
-  const std::string& WholeText() const { return wholeText_; }
 
  private:
   // Draws line i at the reading height and moves it up as the frame goes
@@ -77,8 +76,6 @@ class Scrolly : public VideoPlayerListener {
   int32_t currentFrame_ = 0;
   bool running_ = false;
   bool resourcesExist_ = false;
-  std::string speechFile_;
-  std::string wholeText_;
 };
 
 }  // namespace orvane

@@ -1,0 +1,99 @@
+#include "platform/qt/media/scrolly_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/qt/widgets/sans_serif_font.h"
+
+namespace orvane::qt {
+namespace {
+
+constexpr int kLineHeight = Scrolly::kLineHeight;
+
+}  // namespace
+
+QFont ScrollyWidget::CommentaryFont() {
+  QFont font = ClosestToMsSansSerif();
+  font.setStyleStrategy(QFont::NoAntialias);
+  // The largest size whose character box (ascent and descent) fits 16 pixels.
+  for (int pixels = kLineHeight; pixels > 1; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).height() <= kLineHeight) break;
+  }
+  return font;
+}
+
+ScrollyWidget::ScrollyWidget(QImage background, QWidget* parent)
+    : QWidget(parent), background_(background.convertToFormat(QImage::Format_RGB32)) {
+  setFixedSize(background_.size());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ScrollyWidget::BuildResources(const std::string& wholeText) {
+  lines_ = QString::fromStdString(wholeText).split("\r\n");
+  lines_.removeLast();  // every line ends with CR LF, the last one too
+  lineImages_.assign(static_cast<size_t>(lines_.size()), QImage());
+  backBuffer_ = QImage(size(), QImage::Format_RGB32);
+  if (backBuffer_.isNull()) {
+    ReleaseResources();
+    return false;
+  }
+  return true;
+}
+
+const QImage& ScrollyWidget::LineImage(qsizetype line) {
+  QImage& image = lineImages_[static_cast<size_t>(line)];
+  if (!image.isNull()) return image;
+  // Only the control's width of a line can ever be seen.
+  image = QImage(width(), kLineHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                   lines_[line]);
+  return image;
+}
+
+void ScrollyWidget::ReleaseResources() {
+  backBuffer_ = QImage();
+  lines_.clear();
+  lineImages_.clear();
+  showingBackBuffer_ = false;
+}
+
+void ScrollyWidget::Draw(int32_t textTop) {
+  QPainter painter(&backBuffer_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, background_);
+  // Only the lines that fall on the control are combined, so the cost does
+  // not grow with the text.
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  const qsizetype first = std::max<qsizetype>(0, (-textTop) / kLineHeight);
+  const qsizetype last = std::min<qsizetype>(lines_.size() - 1,
+                                             (height() - 1 - textTop) / kLineHeight);
+  for (qsizetype line = first; line <= last; ++line) {
+    painter.drawImage(0, textTop + static_cast<int>(line) * kLineHeight, LineImage(line));
+  }
+  painter.end();
+  showingBackBuffer_ = true;
+  update();
+}
+
+void ScrollyWidget::showEvent(QShowEvent*) {
+  // Qt keeps a widget's pixels while it is on screen, so coming on screen is
+  // when the window system asks for the picture again: the background, and
+  // whatever the scroller draws over it.
+  showingBackBuffer_ = false;
+  scrolly_.Repaint();
+}
+
+void ScrollyWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, showingBackBuffer_ ? backBuffer_ : background_);
+}
+
+}  // namespace orvane::qt

@@ -1,0 +1,52 @@
+#include "platform/qt/media/slider_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/widgets/qt_mouse_button.h"
+#include "platform/qt/widgets/twips.h"
+
+namespace orvane::qt {
+
+SliderWidget::SliderWidget(SliderPictures pictures, int twipsPerPixel, QWidget* parent)
+    : QWidget(parent),
+      pictures_(std::move(pictures)),
+      twipsPerPixel_(twipsPerPixel),
+      slider_(*this, twipsPerPixel, pictures_.thumb.width() * twipsPerPixel,
+              pictures_.thumb.height() * twipsPerPixel) {
+  setFixedSize(pictures_.background.size());
+  slider_.Resize(height() * twipsPerPixel_);
+}
+
+void SliderWidget::MoveThumb(int32_t left, int32_t top) {
+  thumb_ = QPoint(PixelsFromTwips(left, twipsPerPixel_), PixelsFromTwips(top, twipsPerPixel_));
+  update();
+}
+
+void SliderWidget::ShowLamp(Lamp lamp) {
+  lamp_ = lamp;
+  update();
+}
+
+void SliderWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, pictures_.background);
+  painter.drawImage(kLampPosition, lamp_ == Lamp::Green ? pictures_.greenLamp : pictures_.redLamp);
+  painter.drawImage(thumb_, pictures_.thumb);
+}
+
+void SliderWidget::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position() * twipsPerPixel_;
+  slider_.MouseDown(MouseButtonOf(event->button()), at.x(), at.y());
+}
+
+void SliderWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position() * twipsPerPixel_;
+  slider_.MouseMove(at.x(), at.y());
+}
+
+void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {
+  slider_.MouseUp(MouseButtonOf(event->button()));
+}
+
+}  // namespace orvane::qt

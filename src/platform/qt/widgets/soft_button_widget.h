@@ -1,0 +1,48 @@
+// A soft button on the desktop: draws the face its PictureButton chooses and
+// forwards the pointer to it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "core/widgets/picture_button.h"
+#include "platform/qt/media/qt_timer.h"
+
+namespace orvane::qt {
+
+struct SoftButtonPictures {
+  QImage mouseOff;
+  QImage mouseOn;
+  QImage mouseDown;
+  // Up to five, numbered from 1.
+  std::vector<QImage> highlights;
+};
+
+class SoftButtonWidget : public QWidget, public PictureButtonView {
+ public:
+  // The button takes the size of its pointer-off picture.
+  SoftButtonWidget(const SoftButtonPictures& pictures, int twipsPerPixel, QWidget* parent = nullptr);
+
+  PictureButton& Core() { return button_; }
+
+  // PictureButtonView
+  void ShowPicture(const PictureRef& picture) override;
+  void Place(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  void SetShown(bool shown) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const int twipsPerPixel_;
+  QImage face_;
+  QtTimer flashTimer_;
+  PictureButton button_{*this, flashTimer_};
+};
+
+}  // namespace orvane::qt

@@ -1,0 +1,77 @@
+#include "platform/qt/widgets/soft_button_widget.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/widgets/pointer_events.h"
+
+namespace orvane::qt {
+namespace {
+
+const QColor kOff(90, 90, 90), kOn(250, 200, 0), kDown(200, 0, 0);
+
+class SoftButtonWidgetTest : public ::testing::Test {
+ protected:
+  SoftButtonWidgetTest() {
+    button_.Core().SetOnClicked([this] { ++clicks_; });
+    button_.Core().SetOnHoverChanged([this](bool entered) { hovers_.push_back(entered); });
+  }
+  QColor Face() { return button_.grab().toImage().pixelColor(10, 5); }
+  void Click() {
+    testing::Press(button_, {10, 5});
+    testing::Release(button_, {10, 5});
+  }
+
+  SoftButtonWidget button_{{testing::Solid({80, 35}, kOff), testing::Solid({80, 35}, kOn),
+                            testing::Solid({80, 35}, kDown), {}},
+                           15};
+  int clicks_ = 0;
+  std::vector<bool> hovers_;
+};
+
+TEST_F(SoftButtonWidgetTest, DrawsItsFacesAndClicksOncePerPressAndRelease) {
+  EXPECT_EQ(button_.size(), QSize(80, 35));
+  EXPECT_EQ(Face(), kOff);
+  testing::Enter(button_);
+  EXPECT_EQ(Face(), kOn);
+  testing::Press(button_, {10, 5});
+  EXPECT_EQ(Face(), kDown);
+  testing::Release(button_, {10, 5});
+  EXPECT_EQ(clicks_, 1);
+  testing::Press(button_, {10, 5});
+  testing::Release(button_, {200, 5});  // let go off the button
+  EXPECT_EQ(clicks_, 1);
+  testing::Leave(button_);
+  EXPECT_EQ(hovers_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SoftButtonWidgetTest, DisabledButtonGivesNoClick) {
+  button_.Core().SetEnabled(false);
+  testing::Enter(button_);
+  Click();
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_TRUE(hovers_.empty());
+  EXPECT_EQ(Face(), kOff);
+}
+
+TEST_F(SoftButtonWidgetTest, FlashReturnsAtOnceAndShowsTheEyeCatchingFace) {
+  button_.Core().SetEnabled(false);
+  button_.Core().Flash();
+  EXPECT_TRUE(button_.Core().Flashing());
+  EXPECT_EQ(Face(), kOn);
+}
+
+TEST_F(SoftButtonWidgetTest, PlacedAndShownInTwips) {
+  QWidget window;
+  SoftButtonWidget button({testing::Solid({80, 35}, kOff), {}, {}, {}}, 15, &window);
+  button.Core().SetLeft(150);
+  button.Core().SetTop(1106);
+  EXPECT_EQ(button.geometry(), QRect(10, 74, 80, 35));
+  EXPECT_EQ(button.Core().Width(), 1200);
+  EXPECT_EQ(button.Core().Height(), 525);
+  window.show();
+  button.Core().SetVisible(false);
+  EXPECT_FALSE(button.isVisible());
+}
+
+}  // namespace
+}  // namespace orvane::qt
