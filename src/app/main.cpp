@@ -4,7 +4,7 @@
 #include "core/docking/cb_app_bar.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
-#include "platform/qt/docking/elapsed_timer_clock.h"
+#include "platform/qt/basics/elapsed_timer_clock.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
 #include "platform/qt/docking/x11_app_bar_shell.h"
 #include "platform/qt/docking/x11_window_api.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/docking/clock.h"
+#include "core/basics/clock.h"
 
 namespace orvane::testing {
 

@@ -7,7 +7,7 @@
 #include "core/basics/rounding.h"
 #include "core/docking/app_bar_form.h"
 #include "core/docking/cb_app_bar.h"
-#include "core/docking/clock.h"
+#include "core/basics/clock.h"
 #include "core/system/message_boxes.h"
 
 namespace orvane {

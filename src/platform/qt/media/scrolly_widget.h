@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/media/scrolly.h"
-#include "platform/qt/media/qt_timer.h"
+#include "platform/qt/basics/qt_timer.h"
 
 namespace orvane::qt {
 

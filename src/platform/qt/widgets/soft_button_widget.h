@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/widgets/picture_button.h"
-#include "platform/qt/media/qt_timer.h"
+#include "platform/qt/basics/qt_timer.h"
 
 namespace orvane::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/media/qt_timer.h"
+#include "platform/qt/basics/qt_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/docking/clock.h"
+#include "core/basics/clock.h"
 
 namespace orvane::qt {
 
