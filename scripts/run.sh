@@ -28,4 +28,8 @@ fi
 
 source "$root/scripts/display.sh"
 orvane_start_display 1024 768
-"$root/build/release/src/app/orvane-guide" "$@"
+"$root/build/release/src/app/orvane-guide" "$@" &
+guide=$!
+# Ending the run ends the guide, and the display's own exit handler stops the display.
+trap 'kill "$guide" 2>/dev/null' INT TERM HUP
+wait "$guide"
