@@ -1,0 +1,91 @@
+// Frame numbering of a real player; see the header for the rules.
+#include "core/media/video_frame_sequence.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "core/basics/rounding.h"
+
+namespace orvane {
+
+std::optional<double> PlaybackSpeed(int16_t thousandths) {
+  if (thousandths <= 0) return std::nullopt;
+  return std::max(thousandths / 1000.0, 0.01);
+}
+
+void VideoFrameSequence::Open(int32_t frame_count, double frames_per_second) {
+  assert(frame_count > 0 && frame_count <= kMaxFrameCount && "a clip has frames that 16 bits number");
+  assert(frames_per_second > 0 && "a clip has a frame rate");
+  *this = VideoFrameSequence{};
+  frame_count_ = frame_count;
+  frames_per_second_ = frames_per_second;
+  jump_ = PendingJump{0, 0, true};
+}
+
+void VideoFrameSequence::Close() { *this = VideoFrameSequence{}; }
+
+VideoFrameSequence::Jump VideoFrameSequence::JumpTo(int32_t frame) {
+  assert(frame_count_ > 0 && "jumps need an open clip");
+  const int32_t target = std::clamp(frame, 0, LastFrame());
+  jump_ = PendingJump{target, next_ticket_++, false};
+  wrap_pending_ = false;
+  end_pending_ = false;
+  ended_ = false;
+  return {static_cast<int16_t>(target), target / frames_per_second_, jump_->ticket};
+}
+
+void VideoFrameSequence::JumpAccepted(uint64_t ticket) {
+  if (jump_ && jump_->ticket == ticket) jump_->accepted = true;
+}
+
+void VideoFrameSequence::Restarted() {
+  if (frame_count_ == 0) return;
+  ended_ = false;
+  end_pending_ = false;
+  if (jump_) {
+    if (!jump_->accepted) return;  // an earlier seek, overtaken by the pending one
+    const int32_t target = jump_->frame;
+    jump_.reset();
+    wrap_pending_ = false;
+    if (last_ != target) last_ = target - 1;
+    goal_ = target;
+    return;
+  }
+  wrap_pending_ = last_ >= 0;
+  goal_ = 0;
+}
+
+void VideoFrameSequence::PositionChanged(double seconds) {
+  if (frame_count_ == 0 || jump_) return;
+  const int32_t frame = std::clamp(RoundHalfEven(seconds * frames_per_second_), 0, LastFrame());
+  goal_ = std::max(goal_, frame);
+}
+
+void VideoFrameSequence::EndReached() {
+  if (frame_count_ == 0 || ended_) return;
+  end_pending_ = true;
+}
+
+std::optional<VideoFrameSequence::Event> VideoFrameSequence::Next() {
+  if (frame_count_ == 0 || jump_) return std::nullopt;
+  if (wrap_pending_) {
+    if (last_ < LastFrame()) return Frame(last_ + 1);
+    wrap_pending_ = false;
+    last_ = -1;
+  }
+  if (last_ < goal_) return Frame(last_ + 1);
+  if (end_pending_) {
+    if (last_ < LastFrame()) return Frame(last_ + 1);
+    end_pending_ = false;
+    ended_ = true;
+    return Event{EventKind::kPlaybackEnded};
+  }
+  return std::nullopt;
+}
+
+std::optional<VideoFrameSequence::Event> VideoFrameSequence::Frame(int32_t frame) {
+  last_ = frame;
+  return Event{EventKind::kFrameChanged, static_cast<int16_t>(frame)};
+}
+
+}  // namespace orvane
