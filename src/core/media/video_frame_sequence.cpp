@@ -29,9 +29,13 @@ VideoFrameSequence::Jump VideoFrameSequence::JumpTo(int32_t frame) {
   const int32_t target = std::clamp(frame, 0, LastFrame());
   jump_ = PendingJump{target, next_ticket_++, false};
   wrap_pending_ = false;
-  end_pending_ = false;
+  at_end_ = false;
   ended_ = false;
-  return {static_cast<int16_t>(target), target / frames_per_second_, jump_->ticket};
+  // A quarter frame early: the frame is still the first one at or after that
+  // time, rounding in the clip's time stamps never makes the seek land a
+  // frame late, and a seek to the last frame still lets mpv see the end.
+  const double seconds = std::max(0.0, (target - 0.25) / frames_per_second_);
+  return {static_cast<int16_t>(target), seconds, jump_->ticket};
 }
 
 void VideoFrameSequence::JumpAccepted(uint64_t ticket) {
@@ -40,8 +44,6 @@ void VideoFrameSequence::JumpAccepted(uint64_t ticket) {
 
 void VideoFrameSequence::Restarted() {
   if (frame_count_ == 0) return;
-  ended_ = false;
-  end_pending_ = false;
   if (jump_) {
     if (!jump_->accepted) return;  // an earlier seek, overtaken by the pending one
     const int32_t target = jump_->frame;
@@ -53,6 +55,7 @@ void VideoFrameSequence::Restarted() {
   }
   wrap_pending_ = last_ >= 0;
   goal_ = 0;
+  ended_ = false;
 }
 
 void VideoFrameSequence::PositionChanged(double seconds) {
@@ -61,9 +64,12 @@ void VideoFrameSequence::PositionChanged(double seconds) {
   goal_ = std::max(goal_, frame);
 }
 
-void VideoFrameSequence::EndReached() {
-  if (frame_count_ == 0 || ended_) return;
-  end_pending_ = true;
+void VideoFrameSequence::SetPlaying(bool playing) { playing_ = playing; }
+
+void VideoFrameSequence::SetAtEnd(bool at_end) { at_end_ = at_end; }
+
+void VideoFrameSequence::PlayerPaused() {
+  if (playing_) at_end_ = true;
 }
 
 std::optional<VideoFrameSequence::Event> VideoFrameSequence::Next() {
@@ -74,9 +80,8 @@ std::optional<VideoFrameSequence::Event> VideoFrameSequence::Next() {
     last_ = -1;
   }
   if (last_ < goal_) return Frame(last_ + 1);
-  if (end_pending_) {
+  if (at_end_ && playing_ && !ended_) {
     if (last_ < LastFrame()) return Frame(last_ + 1);
-    end_pending_ = false;
     ended_ = true;
     return Event{EventKind::kPlaybackEnded};
   }

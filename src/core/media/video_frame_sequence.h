@@ -22,8 +22,9 @@ class VideoFrameSequence {
     int16_t frame = 0;  // kFrameChanged only
     bool operator==(const Event&) const = default;
   };
-  // A seek the player is to make: the frame (inside the clip), its time, and
-  // the ticket that JumpAccepted names.
+  // A seek the player is to make: the frame (inside the clip), the time to
+  // seek to (the frame is the first one at or after it), and the ticket that
+  // JumpAccepted names.
   struct Jump {
     int16_t frame;
     double seconds;
@@ -54,9 +55,17 @@ class VideoFrameSequence {
   // The time of the frame on show; numbers not yet reported up to it follow.
   // Positions behind the last one reported are ignored: only restarts go back.
   void PositionChanged(double seconds);
-  // The clip played to its end: the remaining numbers, then the end (once
-  // until the next jump or restart).
-  void EndReached();
+  // Whether the guide wants the clip to play (Play) or not (Pause, a rate
+  // that holds the frame). Open clears it.
+  void SetPlaying(bool playing);
+  // Whether the player sits at the clip's end. At the end while playing, the
+  // remaining numbers are reported, then the end: once until the next jump or
+  // restart. So a seek to the last frame ends the clip only when it plays.
+  void SetAtEnd(bool at_end);
+  // The player paused on its own. While the guide wants it to play, that is
+  // the end of the clip: a player that keeps the clip open pauses there, and
+  // does not always say it reached the end when the last frame was sought.
+  void PlayerPaused();
 
   // The next event to raise, or none. Pulled one at a time, so that a listener
   // that seeks or opens in its handler stops the rest of a run of numbers.
@@ -76,7 +85,8 @@ class VideoFrameSequence {
   int32_t last_ = -1;  // last number reported; -1 for none yet
   int32_t goal_ = -1;  // numbers are reported up to this one
   bool wrap_pending_ = false;
-  bool end_pending_ = false;
+  bool playing_ = false;
+  bool at_end_ = false;
   bool ended_ = false;
   std::optional<PendingJump> jump_;
   uint64_t next_ticket_ = 1;

@@ -39,6 +39,7 @@ class VideoFrameSequenceTest : public ::testing::Test {
   VideoFrameSequenceTest() {
     sequence.Open(31, kFps);
     sequence.Restarted();
+    sequence.SetPlaying(true);
   }
   VideoFrameSequence sequence;
 };
@@ -56,7 +57,8 @@ TEST(VideoFrameSequenceOpenTest, WithNoClipNothingIsReported) {
   VideoFrameSequence sequence;
   sequence.Restarted();
   sequence.PositionChanged(1);
-  sequence.EndReached();
+  sequence.SetPlaying(true);
+  sequence.SetAtEnd(true);
   EXPECT_THAT(Drain(sequence), IsEmpty());
   EXPECT_EQ(sequence.FrameCount(), 0);
 }
@@ -89,11 +91,23 @@ TEST_F(VideoFrameSequenceTest, TheEndComesOnceAfterTheLastNumber) {
   Drain(sequence);
   sequence.PositionChanged(TimeOf(27));
   Drain(sequence);
-  sequence.EndReached();
-  sequence.EndReached();
+  sequence.SetAtEnd(true);
   EXPECT_THAT(Drain(sequence), ElementsAre(28, 29, 30, kEnd));
-  sequence.EndReached();
+  sequence.SetPlaying(false);
+  sequence.SetPlaying(true);
+  sequence.SetAtEnd(true);
   EXPECT_THAT(Drain(sequence), IsEmpty());
+}
+
+TEST_F(VideoFrameSequenceTest, AtTheEndWhileStoppedTheEndWaitsForPlay) {
+  sequence.SetPlaying(false);
+  const auto jump = sequence.JumpTo(30);
+  sequence.SetAtEnd(true);  // the player may say so before it restarts
+  sequence.JumpAccepted(jump.ticket);
+  sequence.Restarted();
+  EXPECT_THAT(Drain(sequence), ElementsAre(30));
+  sequence.SetPlaying(true);
+  EXPECT_THAT(Drain(sequence), ElementsAre(kEnd));
 }
 
 TEST_F(VideoFrameSequenceTest, AJumpIsReportedOnlyWhenThePlayerRestartsAfterAcceptingIt) {
@@ -101,7 +115,7 @@ TEST_F(VideoFrameSequenceTest, AJumpIsReportedOnlyWhenThePlayerRestartsAfterAcce
   Drain(sequence);
   const auto jump = sequence.JumpTo(20);
   EXPECT_EQ(jump.frame, 20);
-  EXPECT_DOUBLE_EQ(jump.seconds, TimeOf(20));
+  EXPECT_DOUBLE_EQ(jump.seconds, TimeOf(19.75));
   sequence.PositionChanged(TimeOf(6));
   sequence.Restarted();  // a restart from before the seek was taken
   EXPECT_THAT(Drain(sequence), IsEmpty());
@@ -126,7 +140,9 @@ TEST_F(VideoFrameSequenceTest, ALaterJumpOvertakesAnEarlierOne) {
 
 TEST_F(VideoFrameSequenceTest, JumpsAreClampedIntoTheClipAndTheSameFrameIsNotRepeated) {
   Drain(sequence);
-  EXPECT_EQ(sequence.JumpTo(-3).frame, 0);
+  const auto start = sequence.JumpTo(-3);
+  EXPECT_EQ(start.frame, 0);
+  EXPECT_EQ(start.seconds, 0);
   const auto jump = sequence.JumpTo(500);
   EXPECT_EQ(jump.frame, 30);
   sequence.JumpAccepted(jump.ticket);
@@ -138,14 +154,28 @@ TEST_F(VideoFrameSequenceTest, JumpsAreClampedIntoTheClipAndTheSameFrameIsNotRep
   EXPECT_THAT(Drain(sequence), IsEmpty());
 }
 
+TEST_F(VideoFrameSequenceTest, APauseThatTheGuideDidNotAskForIsTheEnd) {
+  Drain(sequence);
+  sequence.SetPlaying(false);
+  sequence.PlayerPaused();
+  EXPECT_THAT(Drain(sequence), IsEmpty());
+  sequence.SetPlaying(true);
+  sequence.PositionChanged(TimeOf(29));
+  sequence.PlayerPaused();
+  std::vector<int> expected = Range(1, 30);
+  expected.push_back(kEnd);
+  EXPECT_THAT(Drain(sequence), ElementsAreArray(expected));
+}
+
 TEST_F(VideoFrameSequenceTest, AJumpAfterTheEndAllowsAnotherEnd) {
-  sequence.EndReached();
+  sequence.SetAtEnd(true);
   EXPECT_EQ(Drain(sequence).back(), kEnd);
   const auto jump = sequence.JumpTo(0);
   sequence.JumpAccepted(jump.ticket);
   sequence.Restarted();
+  sequence.SetAtEnd(false);
   sequence.PositionChanged(TimeOf(30));
-  sequence.EndReached();
+  sequence.SetAtEnd(true);
   std::vector<int> expected = Range(0, 30);
   expected.push_back(kEnd);
   EXPECT_THAT(Drain(sequence), ElementsAreArray(expected));

@@ -264,11 +264,13 @@ inline std::string ContractCaseName(
   return std::get<1>(info.param).name;
 }
 
-// Runs the whole table against the players that `factory` makes.
-#define ORVANE_VIDEO_PLAYER_CONTRACT(prefix, factory)                                            \
-  INSTANTIATE_TEST_SUITE_P(prefix, VideoPlayerContract,                                          \
-                           ::testing::Combine(::testing::Values(HarnessFactory(factory)),        \
-                                              ::testing::ValuesIn(ContractCases())),             \
-                           ContractCaseName)
+// Runs the whole table against the players that `factory` makes; the
+// suite's name VideoPlayerContract must be visible where this is used.
+#define ORVANE_VIDEO_PLAYER_CONTRACT(prefix, factory)                                   \
+  INSTANTIATE_TEST_SUITE_P(                                                             \
+      prefix, VideoPlayerContract,                                                      \
+      ::testing::Combine(::testing::Values(::orvane::testing::HarnessFactory(factory)), \
+                         ::testing::ValuesIn(::orvane::testing::ContractCases())),      \
+      ::orvane::testing::ContractCaseName)
 
 }  // namespace orvane::testing
