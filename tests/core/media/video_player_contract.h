@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/media/video_player.h"
@@ -54,6 +56,11 @@ inline std::vector<int32_t> Concat(std::vector<int32_t> a, const std::vector<int
   return a;
 }
 
+// Every frame number of a clip once, then its end.
+inline std::vector<int32_t> WholeClip(int32_t count) {
+  return Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd});
+}
+
 inline int32_t OpenClip(VideoPlayerHarness& h) {
   h.Player().Open(h.TwoSecondClip());
   return h.Player().FrameCount();
@@ -85,7 +92,7 @@ inline void PlainPlayReportsEveryFrameOnceThenEndsOnce(VideoPlayerHarness& h, Vi
   h.Player().Play();
   PlayToEnd(h, e);
   Linger(h);
-  EXPECT_EQ(e.events, Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.events, WholeClip(count));
 }
 
 inline void PlayAtTheEndDoesNotEndAgain(VideoPlayerHarness& h, VideoEventRecorder& e) {
@@ -134,26 +141,27 @@ inline void SeekBeyondTheClipShowsItsLastFrame(VideoPlayerHarness& h, VideoEvent
   EXPECT_EQ(e.events, std::vector<int32_t>({count - 1, VideoEventRecorder::kEnd}));
 }
 
-inline void RewindReportsFromTheFirstFrame(VideoPlayerHarness& h, VideoEventRecorder& e) {
-  const int32_t count = OpenClip(h);
-  h.Player().Play();
-  ReachFrame(h, e, 10);
+// Rewinds and plays as the guide's rewind button does while playing.
+inline void ExpectRewindPlaysTheWholeClip(VideoPlayerHarness& h, VideoEventRecorder& e) {
   const size_t seen = e.events.size();
   h.Player().Rewind();
   h.Player().Play();
   PlayToEnd(h, e);
-  EXPECT_EQ(e.Since(seen), Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.Since(seen), WholeClip(h.Player().FrameCount()));
+}
+
+inline void RewindReportsFromTheFirstFrame(VideoPlayerHarness& h, VideoEventRecorder& e) {
+  OpenClip(h);
+  h.Player().Play();
+  ReachFrame(h, e, 10);
+  ExpectRewindPlaysTheWholeClip(h, e);
 }
 
 inline void RewindAfterTheEndPlaysAndEndsAgain(VideoPlayerHarness& h, VideoEventRecorder& e) {
-  const int32_t count = OpenClip(h);
+  OpenClip(h);
   h.Player().Play();
   PlayToEnd(h, e);
-  const size_t seen = e.events.size();
-  h.Player().Rewind();
-  h.Player().Play();
-  PlayToEnd(h, e);
-  EXPECT_EQ(e.Since(seen), Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  ExpectRewindPlaysTheWholeClip(h, e);
 }
 
 inline void PauseHoldsTheFrameAndPlayGoesOn(VideoPlayerHarness& h, VideoEventRecorder& e) {
@@ -167,7 +175,7 @@ inline void PauseHoldsTheFrameAndPlayGoesOn(VideoPlayerHarness& h, VideoEventRec
   EXPECT_EQ(e.events.size(), held);
   h.Player().Play();
   PlayToEnd(h, e);
-  EXPECT_EQ(e.events, Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.events, WholeClip(count));
 }
 
 inline void FailedOpenNamesTheFileAndTheNextOpenWorks(VideoPlayerHarness& h, VideoEventRecorder& e) {
@@ -185,7 +193,7 @@ inline void FailedOpenNamesTheFileAndTheNextOpenWorks(VideoPlayerHarness& h, Vid
   const int32_t count = OpenClip(h);
   h.Player().Play();
   PlayToEnd(h, e);
-  EXPECT_EQ(e.events, Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.events, WholeClip(count));
 }
 
 inline void DoubleRatePlaysInHalfTheTimeWithEveryFrame(VideoPlayerHarness& h, VideoEventRecorder& e) {
@@ -193,7 +201,7 @@ inline void DoubleRatePlaysInHalfTheTimeWithEveryFrame(VideoPlayerHarness& h, Vi
   h.Player().SetRate(2000);
   h.Player().Play();
   const double seconds = PlayToEnd(h, e);
-  EXPECT_EQ(e.events, Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.events, WholeClip(count));
   // Half of the clip's time is expected; anything clearly under the whole
   // shows the rate took effect without tying the test to the machine's load.
   EXPECT_LT(seconds, 0.8 * kClipSeconds);
@@ -215,7 +223,7 @@ inline void ZeroAndNegativeRatesHoldUntilAPositiveRate(VideoPlayerHarness& h, Vi
   h.Player().SetRate(1000);
   h.Player().Play();
   PlayToEnd(h, e);
-  EXPECT_EQ(e.events, Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd}));
+  EXPECT_EQ(e.events, WholeClip(count));
 }
 
 inline void PlacementIsKeptInTwips(VideoPlayerHarness& h, VideoEventRecorder&) {
@@ -227,21 +235,23 @@ inline void PlacementIsKeptInTwips(VideoPlayerHarness& h, VideoEventRecorder&) {
 }  // namespace contract
 
 inline const std::vector<ContractCase>& ContractCases() {
+#define ORVANE_CONTRACT_CASE(name) {#name, contract::name}
   static const std::vector<ContractCase> cases = {
-      {"OpenStopsAtTheFirstFrame", contract::OpenStopsAtTheFirstFrame},
-      {"PlainPlayReportsEveryFrameOnceThenEndsOnce", contract::PlainPlayReportsEveryFrameOnceThenEndsOnce},
-      {"PlayAtTheEndDoesNotEndAgain", contract::PlayAtTheEndDoesNotEndAgain},
-      {"LoopingThreePassesThenOffEndsAfterThatPass", contract::LoopingThreePassesThenOffEndsAfterThatPass},
-      {"SeekThenPlayGoesOnFromTheFrameReached", contract::SeekThenPlayGoesOnFromTheFrameReached},
-      {"SeekBeyondTheClipShowsItsLastFrame", contract::SeekBeyondTheClipShowsItsLastFrame},
-      {"RewindReportsFromTheFirstFrame", contract::RewindReportsFromTheFirstFrame},
-      {"RewindAfterTheEndPlaysAndEndsAgain", contract::RewindAfterTheEndPlaysAndEndsAgain},
-      {"PauseHoldsTheFrameAndPlayGoesOn", contract::PauseHoldsTheFrameAndPlayGoesOn},
-      {"FailedOpenNamesTheFileAndTheNextOpenWorks", contract::FailedOpenNamesTheFileAndTheNextOpenWorks},
-      {"DoubleRatePlaysInHalfTheTimeWithEveryFrame", contract::DoubleRatePlaysInHalfTheTimeWithEveryFrame},
-      {"ZeroAndNegativeRatesHoldUntilAPositiveRate", contract::ZeroAndNegativeRatesHoldUntilAPositiveRate},
-      {"PlacementIsKeptInTwips", contract::PlacementIsKeptInTwips},
+      ORVANE_CONTRACT_CASE(OpenStopsAtTheFirstFrame),
+      ORVANE_CONTRACT_CASE(PlainPlayReportsEveryFrameOnceThenEndsOnce),
+      ORVANE_CONTRACT_CASE(PlayAtTheEndDoesNotEndAgain),
+      ORVANE_CONTRACT_CASE(LoopingThreePassesThenOffEndsAfterThatPass),
+      ORVANE_CONTRACT_CASE(SeekThenPlayGoesOnFromTheFrameReached),
+      ORVANE_CONTRACT_CASE(SeekBeyondTheClipShowsItsLastFrame),
+      ORVANE_CONTRACT_CASE(RewindReportsFromTheFirstFrame),
+      ORVANE_CONTRACT_CASE(RewindAfterTheEndPlaysAndEndsAgain),
+      ORVANE_CONTRACT_CASE(PauseHoldsTheFrameAndPlayGoesOn),
+      ORVANE_CONTRACT_CASE(FailedOpenNamesTheFileAndTheNextOpenWorks),
+      ORVANE_CONTRACT_CASE(DoubleRatePlaysInHalfTheTimeWithEveryFrame),
+      ORVANE_CONTRACT_CASE(ZeroAndNegativeRatesHoldUntilAPositiveRate),
+      ORVANE_CONTRACT_CASE(PlacementIsKeptInTwips),
   };
+#undef ORVANE_CONTRACT_CASE
   return cases;
 }
 

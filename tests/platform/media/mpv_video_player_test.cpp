@@ -144,10 +144,8 @@ TEST_F(MpvVideoPlayerTest, AListenerMayOpenTheNextClipWhenOneEnds) {
   player.Play();
   RunEventLoopUntil([&] { return events.Ends() == 2; }, 3);
   player.RemoveListener(&next);
-  const int32_t last = player.FrameCount() - 1;
-  auto pass = ::orvane::testing::contract::Frames(0, last);
-  pass.push_back(VideoEventRecorder::kEnd);
-  EXPECT_EQ(events.events, ::orvane::testing::contract::Concat(pass, pass));
+  const auto clip = ::orvane::testing::contract::WholeClip(player.FrameCount());
+  EXPECT_EQ(events.events, ::orvane::testing::contract::Concat(clip, clip));
 }
 
 }  // namespace
