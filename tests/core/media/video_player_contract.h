@@ -1,6 +1,7 @@
 // What every VideoPlayer promises the guide, as one table of behaviours that
 // runs against any player through a harness. Each test program includes this
-// file from exactly one source file and instantiates the suite for its player.
+// file from exactly one source file, defines MakeContractHarness for its
+// player and instantiates the suite with ORVANE_VIDEO_PLAYER_CONTRACT.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/media/video_player.h"
@@ -34,12 +35,15 @@ class VideoPlayerHarness {
   virtual double RunUntil(const std::function<bool()>& done, double seconds) = 0;
 };
 
-using HarnessFactory = std::function<std::unique_ptr<VideoPlayerHarness>()>;
+// A fresh harness for each case; defined by the test program that runs the suite.
+std::unique_ptr<VideoPlayerHarness> MakeContractHarness();
 
 struct ContractCase {
   const char* name;
   void (*run)(VideoPlayerHarness& harness, VideoEventRecorder& events);
 };
+
+inline void PrintTo(const ContractCase& contract_case, std::ostream* out) { *out << contract_case.name; }
 
 namespace contract {
 
@@ -255,32 +259,25 @@ inline const std::vector<ContractCase>& ContractCases() {
   return cases;
 }
 
-// The suite: each contract case against a fresh player from the factory that
-// INSTANTIATE_TEST_SUITE_P names.
-class VideoPlayerContract
-    : public ::testing::TestWithParam<std::tuple<HarnessFactory, ContractCase>> {};
+class VideoPlayerContract : public ::testing::TestWithParam<ContractCase> {};
 
 TEST_P(VideoPlayerContract, Holds) {
-  const auto& [factory, contract_case] = GetParam();
-  std::unique_ptr<VideoPlayerHarness> harness = factory();
+  std::unique_ptr<VideoPlayerHarness> harness = MakeContractHarness();
   VideoEventRecorder events;
   harness->Player().AddListener(&events);
-  contract_case.run(*harness, events);
+  GetParam().run(*harness, events);
   harness->Player().RemoveListener(&events);
 }
 
-inline std::string ContractCaseName(
-    const ::testing::TestParamInfo<VideoPlayerContract::ParamType>& info) {
-  return std::get<1>(info.param).name;
+inline std::string ContractCaseName(const ::testing::TestParamInfo<ContractCase>& info) {
+  return info.param.name;
 }
 
-// Runs the whole table against the players that `factory` makes; the
+// Runs the whole table against the players of MakeContractHarness; the
 // suite's name VideoPlayerContract must be visible where this is used.
-#define ORVANE_VIDEO_PLAYER_CONTRACT(prefix, factory)                                   \
-  INSTANTIATE_TEST_SUITE_P(                                                             \
-      prefix, VideoPlayerContract,                                                      \
-      ::testing::Combine(::testing::Values(::orvane::testing::HarnessFactory(factory)), \
-                         ::testing::ValuesIn(::orvane::testing::ContractCases())),      \
-      ::orvane::testing::ContractCaseName)
+#define ORVANE_VIDEO_PLAYER_CONTRACT(prefix)                                         \
+  INSTANTIATE_TEST_SUITE_P(prefix, VideoPlayerContract,                              \
+                           ::testing::ValuesIn(::orvane::testing::ContractCases()), \
+                           ::orvane::testing::ContractCaseName)
 
 }  // namespace orvane::testing

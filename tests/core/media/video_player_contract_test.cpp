@@ -27,7 +27,7 @@ class FakeHarness : public VideoPlayerHarness {
   FakeVideoPlayer player_;
 };
 
-ORVANE_VIDEO_PLAYER_CONTRACT(Fake, [] { return std::make_unique<FakeHarness>(); });
+ORVANE_VIDEO_PLAYER_CONTRACT(Fake);
 
 class FakeVideoPlayerTest : public ::testing::Test {
  protected:
@@ -101,4 +101,7 @@ TEST_F(FakeVideoPlayerTest, AListenerThatOpensAnotherClipStopsTheOldOne) {
 }
 
 }  // namespace
+
+std::unique_ptr<VideoPlayerHarness> MakeContractHarness() { return std::make_unique<FakeHarness>(); }
+
 }  // namespace orvane::testing

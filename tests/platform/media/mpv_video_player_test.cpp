@@ -81,7 +81,7 @@ class MpvHarness : public ::orvane::testing::VideoPlayerHarness {
 };
 
 using ::orvane::testing::VideoPlayerContract;
-ORVANE_VIDEO_PLAYER_CONTRACT(Mpv, [] { return std::make_unique<MpvHarness>(); });
+ORVANE_VIDEO_PLAYER_CONTRACT(Mpv);
 
 class MpvVideoPlayerTest : public ::testing::Test {
  protected:
@@ -150,3 +150,7 @@ TEST_F(MpvVideoPlayerTest, AListenerMayOpenTheNextClipWhenOneEnds) {
 
 }  // namespace
 }  // namespace orvane::qt
+
+std::unique_ptr<orvane::testing::VideoPlayerHarness> orvane::testing::MakeContractHarness() {
+  return std::make_unique<orvane::qt::MpvHarness>();
+}
