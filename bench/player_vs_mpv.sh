@@ -35,6 +35,9 @@ measure() {
 }
 
 export QT_QPA_PLATFORM=offscreen
+# Keeps the sound server's runtime link out of the home folder on a machine
+# with no desktop session.
+export PULSE_RUNTIME_PATH="$work/pulse"
 printf '%-6s %-12s %8s %8s %8s %10s %8s\n' round player user_s sys_s cpu_s peak_MiB wall_s
 for round in $(seq 1 "$rounds"); do
   for who in guide mpv; do

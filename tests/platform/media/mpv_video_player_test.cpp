@@ -19,6 +19,13 @@ namespace {
 
 using ::orvane::testing::VideoEventRecorder;
 
+// Without a runtime folder of the session, libpulse links one from the home
+// folder: the tests give it a temporary one, before any thread starts.
+const bool kPulseRuntimeOutsideHome = [] {
+  static QTemporaryDir folder;
+  return qputenv("PULSE_RUNTIME_PATH", folder.path().toLocal8Bit());
+}();
+
 // Clips as the sample CD makes them: AVI, MPEG-4 Part 2 video at 160 x 120
 // and a constant 15 frames a second, mono MP3 sound.
 class Clips {
