@@ -13,13 +13,14 @@ std::optional<double> PlaybackSpeed(int16_t thousandths) {
   return std::max(thousandths / 1000.0, 0.01);
 }
 
-void VideoFrameSequence::Open(int32_t frame_count, double frames_per_second) {
-  assert(frame_count > 0 && frame_count <= kMaxFrameCount && "a clip has frames that 16 bits number");
-  assert(frames_per_second > 0 && "a clip has a frame rate");
+bool VideoFrameSequence::Open(int64_t frame_count, double frames_per_second) {
+  constexpr int64_t kNumbers = int64_t{INT16_MAX} + 1;
   *this = VideoFrameSequence{};
-  frame_count_ = frame_count;
+  if (frame_count < 1 || frame_count > kNumbers || !(frames_per_second > 0)) return false;
+  frame_count_ = static_cast<int32_t>(frame_count);
   frames_per_second_ = frames_per_second;
   jump_ = PendingJump{0, 0, true};
+  return true;
 }
 
 void VideoFrameSequence::Close() { *this = VideoFrameSequence{}; }

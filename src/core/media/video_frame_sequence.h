@@ -31,12 +31,11 @@ class VideoFrameSequence {
     uint64_t ticket;
   };
 
-  // Frame numbers are 16-bit: longer clips cannot be numbered.
-  static constexpr int32_t kMaxFrameCount = 32768;
-
-  // A clip of frame_count frames (1 to kMaxFrameCount) was loaded; the player heads for
-  // its first frame, which is reported once the player restarts there.
-  void Open(int32_t frame_count, double frames_per_second);
+  // A clip was loaded; the player heads for its first frame, which is
+  // reported once the player restarts there. False, with no clip open, when
+  // the clip cannot be numbered: no frames, no frame rate, or more frames
+  // than 16-bit numbers reach.
+  [[nodiscard]] bool Open(int64_t frame_count, double frames_per_second);
   // No clip: nothing is reported until the next Open.
   void Close();
   int32_t FrameCount() const { return frame_count_; }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <vector>
 
 namespace orvane {
@@ -37,7 +38,7 @@ std::vector<int> Range(int first, int last) {
 class VideoFrameSequenceTest : public ::testing::Test {
  protected:
   VideoFrameSequenceTest() {
-    sequence.Open(31, kFps);
+    EXPECT_TRUE(sequence.Open(31, kFps));
     sequence.Restarted();
     sequence.SetPlaying(true);
   }
@@ -46,15 +47,28 @@ class VideoFrameSequenceTest : public ::testing::Test {
 
 TEST(VideoFrameSequenceOpenTest, ReportsNothingBeforeThePlayerShowsTheFirstFrame) {
   VideoFrameSequence sequence;
-  sequence.Open(31, kFps);
+  ASSERT_TRUE(sequence.Open(31, kFps));
   sequence.PositionChanged(0);
   EXPECT_THAT(Drain(sequence), IsEmpty());
   sequence.Restarted();
   EXPECT_THAT(Drain(sequence), ElementsAre(0));
 }
 
+TEST(VideoFrameSequenceOpenTest, OnlyClipsThat16BitNumbersReachCanBeOpened) {
+  const struct { int64_t frames; double fps; bool opens; } cases[] = {
+      {1, kFps, true}, {32768, kFps, true}, {32769, kFps, false}, {0, kFps, false},
+      {-5, kFps, false}, {31, 0, false}, {31, std::nan(""), false},
+  };
+  for (const auto& c : cases) {
+    VideoFrameSequence sequence;
+    EXPECT_EQ(sequence.Open(c.frames, c.fps), c.opens) << c.frames << " at " << c.fps;
+    EXPECT_EQ(sequence.FrameCount(), c.opens ? c.frames : 0);
+  }
+}
+
 TEST(VideoFrameSequenceOpenTest, WithNoClipNothingIsReported) {
   VideoFrameSequence sequence;
+  EXPECT_FALSE(sequence.Open(0, kFps));
   sequence.Restarted();
   sequence.PositionChanged(1);
   sequence.SetPlaying(true);

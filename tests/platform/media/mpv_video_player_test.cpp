@@ -37,22 +37,26 @@ class Clips {
   std::string TwoSeconds() const { return Path("two_seconds.avi"); }
   std::string Missing() const { return Path("missing.avi"); }
   std::string Unplayable() const { return Path("not_a_clip.avi"); }
+  std::string SoundOnly() const { return Path("sound_only.avi"); }
 
  private:
   Clips() {
     Make("two_seconds.avi", 2);
+    Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1", "-c:a", "libmp3lame",
+            "-ac", "1", QString::fromStdString(SoundOnly())});
     QFile text(QString::fromStdString(Unplayable()));
     if (text.open(QIODevice::WriteOnly)) text.write("0: this is a speech file, not a clip\r\n");
   }
   std::string Path(const char* name) const { return folder_.filePath(name).toStdString(); }
   void Make(const char* name, int seconds) {
     const QString duration = QString::number(seconds);
+    Ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=15:duration=" + duration,
+            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=" + duration,
+            "-c:v", "mpeg4", "-r", "15", "-c:a", "libmp3lame", "-ac", "1", QString::fromStdString(Path(name))});
+  }
+  static void Ffmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y",
-                            "-f", "lavfi", "-i", "testsrc=size=160x120:rate=15:duration=" + duration,
-                            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=" + duration,
-                            "-c:v", "mpeg4", "-r", "15", "-c:a", "libmp3lame", "-ac", "1",
-                            QString::fromStdString(Path(name))});
+    ffmpeg.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
     EXPECT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0)
         << ffmpeg.readAllStandardError().toStdString();
   }
@@ -112,6 +116,12 @@ TEST_F(MpvVideoPlayerTest, TheWidgetShowsTheFrameSoughtAt160By120) {
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) bright += qGray(frame.pixel(x, y)) > 64;
   EXPECT_GT(bright, frame.width() * frame.height() / 3);
+}
+
+TEST_F(MpvVideoPlayerTest, AClipWithoutPicturesCannotBeOpened) {
+  EXPECT_THAT([&] { player.Open(Clips::Get().SoundOnly()); },
+              ::testing::ThrowsMessage<MediaError>(::testing::HasSubstr("sound_only.avi")));
+  EXPECT_EQ(player.FrameCount(), 0);
 }
 
 TEST_F(MpvVideoPlayerTest, PlacementInTwipsMovesTheWidgetInPixels) {

@@ -96,10 +96,7 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
   int64_t entry = -1;
   for (;;) {
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
-    if (left <= 0) {
-      Command({"stop"});
-      Fail(path, "it took too long to open");
-    }
+    if (left <= 0) Fail(path, "it took too long to open");
     const mpv_event* event = mpv_wait_event(mpv_, left);
     if (event->event_id == MPV_EVENT_START_FILE) {
       entry = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
@@ -116,14 +113,11 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
   double frames_per_second = 0;
   mpv_get_property(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frame_count);
   mpv_get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &frames_per_second);
-  if (frame_count < 1 || frame_count > VideoFrameSequence::kMaxFrameCount || frames_per_second <= 0) {
-    Command({"stop"});
-    Fail(path, "it has no video that can be numbered in frames");
-  }
-  sequence_.Open(static_cast<int32_t>(frame_count), frames_per_second);
+  if (!sequence_.Open(frame_count, frames_per_second)) Fail(path, "it has no video that can be numbered in frames");
 }
 
 void MpvVideoPlayer::Fail(const std::string& path, const std::string& reason) {
+  Command({"stop"});
   throw MediaError("Cannot play the clip \"" + path + "\": " + reason);
 }
 

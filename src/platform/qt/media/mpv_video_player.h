@@ -72,6 +72,7 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void WaitUntilLoaded(const std::string& path);
   void Command(std::initializer_list<const char*> words);
   void SetFlag(const char* name, bool value);
+  // Unloads whatever mpv holds and throws the MediaError naming the path.
   [[noreturn]] void Fail(const std::string& path, const std::string& reason);
 
   mpv_handle* mpv_ = nullptr;
