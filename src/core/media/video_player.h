@@ -24,6 +24,8 @@ class VideoPlayerListener {
   virtual ~VideoPlayerListener() = default;
   // Raised for each frame as it is shown, numbers rising by one from the frame
   // reached by Open, Rewind or Seek; no number is skipped or repeated in a row.
+  // The frame reached is itself reported once the player shows it (after the
+  // call has returned), unless it is the number reported last.
   virtual void FrameChanged(int16_t /*frame*/) {}
   // Raised once when a clip reaches its end with Looping false, after its last
   // frame number.
@@ -42,7 +44,8 @@ class VideoPlayer {
   // during a pass lets that pass finish and then end.
   virtual void SetLooping(bool looping) = 0;
   virtual bool Looping() const = 0;
-  // Plays on from the current frame.
+  // Plays on from the current frame. At the end of a clip that has ended it
+  // does nothing; after a Seek to the last frame it ends the clip.
   virtual void Play() = 0;
   // Holds the current frame.
   virtual void Pause() = 0;
@@ -53,6 +56,8 @@ class VideoPlayer {
   // Shows that frame; may leave the player stopped.
   virtual void Seek(int16_t frame, bool exact) = 0;
   // Speed in thousandths of normal (1000 is normal); may leave the player stopped.
+  // 0 and below hold the current frame: Play does not move it until a
+  // positive rate is set.
   virtual void SetRate(int16_t thousandths) = 0;
 
   // The host's placement in the window, in twips.

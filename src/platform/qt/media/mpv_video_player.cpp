@@ -1,0 +1,250 @@
+// libmpv behind the VideoPlayer port. mpv calls back on its own threads; the
+// callbacks only post a call to the UI thread, where all the work is done.
+#include "platform/qt/media/mpv_video_player.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <QMetaObject>
+#include <QRect>
+#include <charconv>
+#include <chrono>
+#include <clocale>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "core/basics/rounding.h"
+
+namespace orvane::qt {
+namespace {
+
+// What the observed properties are known by in their change events.
+enum PropertyId : uint64_t { kTimePosition = 1, kEndReached = 2, kPaused = 3 };
+
+constexpr std::chrono::seconds kOpenTimeout{10};
+
+}  // namespace
+
+MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
+    : view_(view), twips_per_pixel_(twips_per_pixel) {
+  // libmpv refuses to start unless numbers are written the C way.
+  std::setlocale(LC_NUMERIC, "C");
+  mpv_ = mpv_create();
+  if (mpv_ == nullptr) throw std::runtime_error("libmpv could not be started");
+  const std::pair<const char*, const char*> options[] = {
+      {"vo", "libmpv"},
+      // The desktop's sound server, else the sound card, else silence: a
+      // machine without an audio device plays the pictures as usual.
+      {"ao", "pulse,alsa,null"},
+      {"audio-fallback-to-null", "yes"},
+      {"audio-pitch-correction", "yes"},
+      {"audio-client-name", "ORVANE Guide"},
+      // Stay on the last frame at the end, so the slider can still seek.
+      {"keep-open", "yes"},
+      {"idle", "yes"},
+      {"pause", "yes"},
+      {"hr-seek", "yes"},
+      {"hwdec", "no"},
+      // Nothing from the user's mpv set-up, the network or the clip's folder.
+      {"config", "no"},
+      {"load-scripts", "no"},
+      {"ytdl", "no"},
+      {"input-default-bindings", "no"},
+      {"input-vo-keyboard", "no"},
+      {"sub-auto", "no"},
+      {"audio-file-auto", "no"},
+      {"osd-level", "0"},
+  };
+  for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
+  mpv_render_param params[] = {
+      {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
+      {MPV_RENDER_PARAM_INVALID, nullptr},
+  };
+  if (mpv_initialize(mpv_) < 0 || mpv_render_context_create(&renderer_, mpv_, params) < 0) {
+    mpv_terminate_destroy(mpv_);
+    throw std::runtime_error("libmpv could not be initialised with its software renderer");
+  }
+  picture_.fill(Qt::black);
+  mpv_observe_property(mpv_, kTimePosition, "time-pos", MPV_FORMAT_DOUBLE);
+  mpv_observe_property(mpv_, kEndReached, "eof-reached", MPV_FORMAT_FLAG);
+  mpv_observe_property(mpv_, kPaused, "pause", MPV_FORMAT_FLAG);
+  mpv_render_context_set_update_callback(renderer_, &MpvVideoPlayer::FrameReady, this);
+  mpv_set_wakeup_callback(mpv_, &MpvVideoPlayer::WakeUp, this);
+}
+
+MpvVideoPlayer::~MpvVideoPlayer() {
+  mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+  mpv_render_context_set_update_callback(renderer_, nullptr, nullptr);
+  mpv_render_context_free(renderer_);
+  mpv_terminate_destroy(mpv_);
+}
+
+void MpvVideoPlayer::Open(const std::string& path) {
+  sequence_.Close();
+  SetFlag("pause", true);
+  // Always a path, so that a name is never taken for a URL or an option.
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(path, error).string();
+  Command({"loadfile", absolute.c_str(), "replace"});
+  WaitUntilLoaded(path);
+}
+
+void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + kOpenTimeout;
+  int64_t entry = -1;
+  for (;;) {
+    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    if (left <= 0) Fail(path, "it took too long to open");
+    const mpv_event* event = mpv_wait_event(mpv_, left);
+    if (event->event_id == MPV_EVENT_START_FILE) {
+      entry = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
+    } else if (event->event_id == MPV_EVENT_END_FILE) {
+      const auto* end = static_cast<const mpv_event_end_file*>(event->data);
+      if (end->playlist_entry_id != entry) continue;  // the clip it replaced
+      Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? mpv_error_string(end->error)
+                                                          : "it is not a single clip");
+    } else if (event->event_id == MPV_EVENT_FILE_LOADED) {
+      break;
+    }
+  }
+  int64_t frame_count = 0;
+  double frames_per_second = 0;
+  mpv_get_property(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frame_count);
+  mpv_get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &frames_per_second);
+  if (!sequence_.Open(frame_count, frames_per_second)) Fail(path, "it has no video that can be numbered in frames");
+}
+
+void MpvVideoPlayer::Fail(const std::string& path, const std::string& reason) {
+  Command({"stop"});
+  throw MediaError("Cannot play the clip \"" + path + "\": " + reason);
+}
+
+void MpvVideoPlayer::SetLooping(bool looping) {
+  looping_ = looping;
+  mpv_set_property_string(mpv_, "loop-file", looping ? "inf" : "no");
+}
+
+void MpvVideoPlayer::Play() {
+  if (FrameCount() == 0 || !PlaybackSpeed(rate_)) return;
+  sequence_.SetPlaying(true);
+  SetFlag("pause", false);
+  // At the end mpv stays put and says nothing: the end is raised from here.
+  WakeUp(this);
+}
+
+void MpvVideoPlayer::Pause() {
+  sequence_.SetPlaying(false);
+  SetFlag("pause", true);
+}
+
+void MpvVideoPlayer::Rewind() { JumpTo(0, "absolute+exact"); }
+
+void MpvVideoPlayer::Seek(int16_t frame, bool exact) {
+  JumpTo(frame, exact ? "absolute+exact" : "absolute+keyframes");
+}
+
+void MpvVideoPlayer::JumpTo(int32_t frame, const char* flags) {
+  if (FrameCount() == 0) return;
+  const VideoFrameSequence::Jump jump = sequence_.JumpTo(frame);
+  char seconds[32] = {};
+  std::to_chars(seconds, seconds + sizeof seconds - 1, jump.seconds);
+  const char* words[] = {"seek", seconds, flags, nullptr};
+  mpv_command_async(mpv_, jump.ticket, words);
+}
+
+void MpvVideoPlayer::SetRate(int16_t thousandths) {
+  rate_ = thousandths;
+  if (std::optional<double> speed = PlaybackSpeed(thousandths)) {
+    mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &*speed);
+  } else {
+    Pause();
+  }
+}
+
+void MpvVideoPlayer::SetPlacement(const TwipRect& placement) {
+  placement_ = placement;
+  if (view_.isNull()) return;
+  const auto pixels = [this](double twips) { return RoundHalfEven(twips / twips_per_pixel_); };
+  view_->setGeometry(QRect(pixels(placement.Left), pixels(placement.Top), pixels(placement.Width),
+                           pixels(placement.Height)));
+}
+
+void MpvVideoPlayer::WakeUp(void* player) {
+  auto* self = static_cast<MpvVideoPlayer*>(player);
+  if (self->events_posted_.exchange(true)) return;
+  QMetaObject::invokeMethod(self, [self] { self->HandleEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvVideoPlayer::FrameReady(void* player) {
+  auto* self = static_cast<MpvVideoPlayer*>(player);
+  if (self->frame_posted_.exchange(true)) return;
+  QMetaObject::invokeMethod(self, [self] { self->DrawFrame(); }, Qt::QueuedConnection);
+}
+
+void MpvVideoPlayer::HandleEvents() {
+  events_posted_ = false;
+  for (const mpv_event* event = mpv_wait_event(mpv_, 0); event->event_id != MPV_EVENT_NONE;
+       event = mpv_wait_event(mpv_, 0)) {
+    HandleEvent(*event);
+  }
+  // Only after the queue is empty: a listener may Open, which reads the queue.
+  RaiseEvents();
+}
+
+void MpvVideoPlayer::HandleEvent(const mpv_event& event) {
+  if (event.event_id == MPV_EVENT_PLAYBACK_RESTART) {
+    sequence_.Restarted();
+  } else if (event.event_id == MPV_EVENT_COMMAND_REPLY) {
+    sequence_.JumpAccepted(event.reply_userdata);
+  } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE) {
+    const auto* property = static_cast<const mpv_event_property*>(event.data);
+    if (property->format == MPV_FORMAT_NONE) return;  // no clip loaded
+    if (event.reply_userdata == kTimePosition) sequence_.PositionChanged(*static_cast<double*>(property->data));
+    if (event.reply_userdata == kEndReached) sequence_.SetAtEnd(*static_cast<int*>(property->data) != 0);
+    if (event.reply_userdata == kPaused && *static_cast<int*>(property->data) != 0) sequence_.PlayerPaused();
+  }
+}
+
+void MpvVideoPlayer::RaiseEvents() {
+  while (const std::optional<VideoFrameSequence::Event> event = sequence_.Next()) {
+    switch (event->kind) {
+      case VideoFrameSequence::EventKind::kFrameChanged:
+        NotifyFrameChanged(event->frame);
+        break;
+      case VideoFrameSequence::EventKind::kPlaybackEnded:
+        NotifyPlaybackEnded();
+        break;
+    }
+  }
+}
+
+void MpvVideoPlayer::DrawFrame() {
+  frame_posted_ = false;
+  if ((mpv_render_context_update(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
+  int size[2] = {kPictureWidth, kPictureHeight};
+  size_t stride = static_cast<size_t>(picture_.bytesPerLine());
+  mpv_render_param params[] = {
+      {MPV_RENDER_PARAM_SW_SIZE, size},
+      {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
+      {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+      {MPV_RENDER_PARAM_SW_POINTER, picture_.bits()},
+      {MPV_RENDER_PARAM_INVALID, nullptr},
+  };
+  mpv_render_context_render(renderer_, params);
+  if (!view_.isNull()) view_->ShowFrame(picture_);
+}
+
+void MpvVideoPlayer::Command(std::initializer_list<const char*> words) {
+  std::vector<const char*> command(words);
+  command.push_back(nullptr);
+  mpv_command(mpv_, command.data());
+}
+
+void MpvVideoPlayer::SetFlag(const char* name, bool value) {
+  int flag = value ? 1 : 0;
+  mpv_set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+}
+
+}  // namespace orvane::qt

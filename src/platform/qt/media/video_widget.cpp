@@ -1,0 +1,26 @@
+// Paints the player's frames.
+#include "platform/qt/media/video_widget.h"
+
+#include <QPainter>
+
+namespace orvane::qt {
+
+VideoWidget::VideoWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void VideoWidget::ShowFrame(const QImage& frame) {
+  frame_ = frame;
+  update();
+}
+
+void VideoWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (frame_.isNull()) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  painter.drawImage(rect(), frame_);
+}
+
+}  // namespace orvane::qt

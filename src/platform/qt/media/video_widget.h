@@ -1,0 +1,26 @@
+// The picture of the video player: a small widget that shows the last frame.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace orvane::qt {
+
+class VideoWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit VideoWidget(QWidget* parent = nullptr);
+
+  // Shows this picture, scaled to the widget, from the next paint on.
+  void ShowFrame(const QImage& frame);
+  const QImage& Frame() const { return frame_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage frame_;
+};
+
+}  // namespace orvane::qt
