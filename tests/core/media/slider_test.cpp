@@ -26,8 +26,8 @@ class RecordingSliderView : public SliderView {
 using Seek = std::pair<int16_t, bool>;
 
 // 15 twips a pixel: the track runs from 540 to 2310 twips; 177 frames make
-// 10 twips a frame, the 354 of the long clip 5. The thumb is 225 x 300 twips, centred on a 525-twip control
-// at 112.5 -> 112, so its bottom is 412.
+// 10 twips a frame, the long clip's 354 make 5. The thumb is 225 x 300 twips,
+// centred on a 525-twip control at 112.5 -> 112, so its bottom is 412.
 class SliderTest : public ::testing::Test {
  protected:
   SliderTest() {
