@@ -2,6 +2,7 @@
 #include "support/fake_video_player.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "core/media/video_frame_sequence.h"
 
@@ -18,6 +19,12 @@ void FakeVideoPlayer::AdvanceFrames(int32_t steps) {
 void FakeVideoPlayer::AdvanceToEnd() {
   while (Moving() && (report_pending_ || current_ < frame_count_ - 1)) Step();
   if (Moving() && !looping_) Step();
+}
+
+void FakeVideoPlayer::ShowFrameForTest(int16_t frame) {
+  assert(frame_count_ > 0 && "open a clip before showing one of its frames");
+  JumpTo(frame);
+  Step();
 }
 
 void FakeVideoPlayer::Open(const std::string& path) {

@@ -30,6 +30,11 @@ class FakeVideoPlayer : public VideoPlayer {
   void AdvanceToEnd();
   double ClockSeconds() const { return clock_seconds_; }
 
+  // Test hook for a frame the code under test did not ask for: jumps to it
+  // (kept within the open clip) and steps once, which reports it, as Seek and
+  // AdvanceFrames(1) would, but records no seek. Needs an open clip.
+  void ShowFrameForTest(int16_t frame);
+
   // What the player is doing now.
   bool Playing() const { return playing_; }
   int32_t CurrentFrame() const { return current_; }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/frame_source_stub.h"
+#include "support/fake_video_player.h"
 #include "support/manual_timer.h"
 #include "support/recording_commentary_surface.h"
 #include "support/temp_folder.h"
@@ -12,6 +12,10 @@ namespace {
 
 class ScrollyTest : public ::testing::Test {
  protected:
+  ScrollyTest() {
+    player_.AddClip("clip.avi", 400);
+    player_.Open("clip.avi");
+  }
   void Load(std::string_view bytes) { scrolly_.SpeechFile(folder_.WriteFile("clip.spe", bytes)); }
   // Where the top of line `line` was in the latest picture.
   int32_t LineTop(int32_t line) const { return surface_.draws.back() + 16 * (line - 1); }
@@ -20,7 +24,7 @@ class ScrollyTest : public ::testing::Test {
   testing::TempFolder folder_;
   testing::RecordingCommentarySurface surface_;
   testing::ManualTimer timer_;
-  testing::FrameSourceStub player_;
+  testing::FakeVideoPlayer player_;
   Scrolly scrolly_{surface_, timer_};
 };
 
@@ -37,7 +41,7 @@ TEST_F(ScrollyTest, CurrentLineRisesFromTheReadingHeightTowardsTheNextLine) {
   } cases[] = {{100, 2, 30}, {150, 2, 22}, {125, 2, 26}, {199, 2, 14}, {200, 2, 14},
                {200, 3, 30}, {250, 3, 22}, {300, 3, 14}};
   for (const auto& c : cases) {
-    player_.Show(c.frame);
+    player_.ShowFrameForTest(c.frame);
     if (c.frame == 100) scrolly_.Position(c.frame);  // from line 1 in one jump
     else timer_.Tick();
     EXPECT_EQ(LineTop(c.line), c.top) << "frame " << c.frame << ", line " << c.line;
@@ -68,11 +72,11 @@ TEST_F(ScrollyTest, BeforeTheFirstLinesFrameLineOneIsLowerAndRises) {
 TEST_F(ScrollyTest, FrameChangedOnlyStoresTheFrame) {
   Load(kFourLines);
   scrolly_.Video(&player_);
-  player_.Show(120);
+  player_.ShowFrameForTest(120);
   EXPECT_EQ(scrolly_.CurrentFrame(), 120);
   EXPECT_EQ(Draws(), 0u);
   scrolly_.Video(nullptr);
-  player_.Show(130);
+  player_.ShowFrameForTest(130);
   EXPECT_EQ(scrolly_.CurrentFrame(), 120);
 }
 

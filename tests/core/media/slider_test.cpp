@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/frame_source_stub.h"
+#include <utility>
+
+#include "support/fake_video_player.h"
 #include "support/manual_timer.h"
 #include "support/recording_commentary_surface.h"
 #include "support/temp_folder.h"
@@ -21,16 +23,18 @@ class RecordingSliderView : public SliderView {
   Lamp lamp = Lamp::Green;
 };
 
-using Seek = testing::FrameSourceStub::SeekCall;
+using Seek = std::pair<int16_t, bool>;
 
 // 15 twips a pixel: the track runs from 540 to 2310 twips; 177 frames make
-// 10 twips a frame. The thumb is 225 x 300 twips, centred on a 525-twip control
-// at 112.5 -> 112, so its bottom is 412.
+// 10 twips a frame, the long clip's 354 make 5. The thumb is 225 x 300 twips,
+// centred on a 525-twip control at 112.5 -> 112, so its bottom is 412.
 class SliderTest : public ::testing::Test {
  protected:
   SliderTest() {
     slider_.Resize(525);
-    player_.SetFrameCount(177);
+    player_.AddClip("clip.avi", 177);
+    player_.AddClip("long.avi", 354);
+    player_.Open("clip.avi");
     slider_.Video(&player_);
     scrolly_.SpeechFile(folder_.WriteFile("clip.spe", "0:one\r\n100:two\r\n"));
     slider_.Commentary(&scrolly_);
@@ -46,7 +50,7 @@ class SliderTest : public ::testing::Test {
   testing::RecordingCommentarySurface surface_;
   testing::ManualTimer timer_;
   Scrolly scrolly_{surface_, timer_};
-  testing::FrameSourceStub player_;
+  testing::FakeVideoPlayer player_;
   RecordingSliderView view_;
   Slider slider_{view_, 15, 225, 300};
   std::vector<int32_t> reported_;
@@ -64,15 +68,15 @@ TEST_F(SliderTest, ThumbFollowsTheVideo) {
   const struct {
     int16_t frame;
     int32_t left;
-  } cases[] = {{0, 540}, {1, 550}, {88, 1420}, {177, 2310}};
+  } cases[] = {{0, 540}, {1, 550}, {88, 1420}, {176, 2300}};
   for (const auto& c : cases) {
-    player_.Show(c.frame);
+    player_.ShowFrameForTest(c.frame);
     EXPECT_EQ(view_.left, c.left) << c.frame;
   }
-  // Halfway through a clip of 200 frames is halfway along the track.
-  player_.SetFrameCount(200);
+  // Halfway through a clip twice as long is halfway along the track.
+  player_.Open("long.avi");
   slider_.Start();
-  player_.Show(100);
+  player_.ShowFrameForTest(177);
   EXPECT_EQ(view_.left, (540 + 2310) / 2);
 }
 
@@ -92,41 +96,42 @@ TEST_F(SliderTest, DraggingSeeksThreeWays) {
   };
   for (const auto& c : cases) {
     Grab();
-    player_.seeks.clear();
+    const size_t seeks = player_.calls().seeks.size();
     reported_.clear();
     slider_.MouseMove(c.x, 200);
     EXPECT_EQ(view_.left, c.left) << c.x;
-    EXPECT_EQ(player_.seeks, std::vector<Seek>{c.seek}) << c.x;
+    EXPECT_EQ(player_.calls().seeks.size(), seeks + 1) << c.x;
+    EXPECT_EQ(player_.calls().seeks.back(), c.seek) << c.x;
     EXPECT_EQ(reported_, std::vector<int32_t>{c.reported}) << c.x;
     EXPECT_EQ(scrolly_.CurrentFrame(), c.reported) << c.x;
     slider_.MouseUp(MouseButton::Left);
   }
-  EXPECT_EQ(player_.plays, 0);  // not playing: the release does not play
+  EXPECT_EQ(player_.calls().play, 0);  // not playing: the release does not play
 }
 
 TEST_F(SliderTest, WhileDraggedTheThumbIgnoresTheVideoAndReleasePlaysOn) {
   slider_.Start();
   Grab();
   slider_.MouseMove(1140, 200);
-  player_.Show(10);
+  player_.ShowFrameForTest(10);
   EXPECT_EQ(view_.left, 1040);
-  EXPECT_EQ(player_.plays, 0);
+  EXPECT_EQ(player_.calls().play, 0);
   slider_.MouseUp(MouseButton::Left);
   EXPECT_FALSE(slider_.Dragging());
-  EXPECT_EQ(player_.plays, 1);
-  player_.Show(10);
-  EXPECT_EQ(view_.left, 640);
+  EXPECT_EQ(player_.calls().play, 1);
+  player_.AdvanceFrames(1);  // plays on from frame 10
+  EXPECT_EQ(view_.left, 650);
 }
 
 TEST_F(SliderTest, OnlyALeftPressOnTheThumbDrags) {
   slider_.MouseDown(MouseButton::Right, 600, 200);
   EXPECT_FALSE(slider_.Dragging());
   slider_.MouseMove(1000, 200);
-  EXPECT_TRUE(player_.seeks.empty());
+  EXPECT_TRUE(player_.calls().seeks.empty());
 }
 
 TEST_F(SliderTest, ClickingTheTrackSeeksOnlyStrictlyInsideIt) {
-  player_.Show(100);  // thumb out of the way, at 1540 to 1765
+  player_.ShowFrameForTest(100);  // thumb out of the way, at 1540 to 1765
   slider_.Start();
   const struct {
     double x, y;
@@ -138,13 +143,13 @@ TEST_F(SliderTest, ClickingTheTrackSeeksOnlyStrictlyInsideIt) {
   };
   for (const auto& c : cases) {
     reported_.clear();
-    player_.seeks.clear();
-    player_.plays = 0;
+    const size_t seeks = player_.calls().seeks.size();
+    const int plays = player_.calls().play;
     slider_.MouseDown(MouseButton::Right, c.x, c.y);
     slider_.MouseUp(MouseButton::Right);
     EXPECT_EQ(reported_, c.reported) << c.x << "," << c.y;
-    EXPECT_EQ(player_.seeks.size(), c.reported.size());
-    EXPECT_EQ(player_.plays, c.reported.empty() ? 0 : 1);
+    EXPECT_EQ(player_.calls().seeks.size(), seeks + c.reported.size());
+    EXPECT_EQ(player_.calls().play, plays + (c.reported.empty() ? 0 : 1));
     if (!c.reported.empty()) {
       EXPECT_EQ(scrolly_.CurrentFrame(), c.reported.front());
     }
@@ -154,12 +159,12 @@ TEST_F(SliderTest, ClickingTheTrackSeeksOnlyStrictlyInsideIt) {
 
 TEST_F(SliderTest, DisabledSliderStaysPutAndIgnoresThePointer) {
   slider_.SetEnabled(false);
-  player_.Show(100);
+  player_.ShowFrameForTest(100);
   slider_.MouseDown(MouseButton::Left, 600, 200);
   slider_.MouseMove(1500, 200);
   slider_.MouseDown(MouseButton::Left, 2000, 200);
   EXPECT_EQ(view_.left, 540);
-  EXPECT_TRUE(player_.seeks.empty());
+  EXPECT_TRUE(player_.calls().seeks.empty());
   slider_.Start();
   slider_.Reset();
   EXPECT_EQ(view_.lamp, Lamp::Green);
@@ -170,7 +175,7 @@ TEST_F(SliderTest, DisablingEndsADrag) {
   slider_.SetEnabled(false);
   slider_.MouseUp(MouseButton::Left);
   slider_.SetEnabled(true);
-  player_.Show(50);
+  player_.ShowFrameForTest(50);
   EXPECT_EQ(view_.left, 1040);
 }
 
@@ -178,7 +183,7 @@ TEST_F(SliderTest, LampsAndReset) {
   slider_.Start();
   EXPECT_EQ(view_.lamp, Lamp::Green);
   EXPECT_TRUE(slider_.Playing());
-  player_.Show(100);
+  player_.ShowFrameForTest(100);
   slider_.Finish();
   EXPECT_EQ(view_.lamp, Lamp::Red);
   slider_.Reset();
@@ -186,18 +191,19 @@ TEST_F(SliderTest, LampsAndReset) {
 }
 
 TEST_F(SliderTest, FrameCountIsReadAtVideoAndStartAndAFailureKeepsTheOld) {
-  player_.SetFrameCount(std::nullopt);
+  EXPECT_THROW(player_.Open("missing.avi"), MediaError);
+  ASSERT_EQ(player_.FrameCount(), 0);
   slider_.Video(&player_);
-  player_.Show(10);
-  EXPECT_EQ(view_.left, 640);  // still 10 twips a frame
-  player_.SetFrameCount(354);
+  player_.Open("long.avi");
+  player_.ShowFrameForTest(10);
+  EXPECT_EQ(view_.left, 640);  // still 10 twips a frame until Start reads again
   slider_.Start();
-  player_.Show(10);
-  EXPECT_EQ(view_.left, 590);
+  player_.ShowFrameForTest(30);
+  EXPECT_EQ(view_.left, 690);  // 5 twips a frame
 }
 
 TEST(SliderWithoutClipTest, IgnoresThePointerUntilItKnowsTheFrameCount) {
-  testing::FrameSourceStub player;
+  testing::FakeVideoPlayer player;  // no clip opened
   RecordingSliderView view;
   Slider slider(view, 15, 225, 300);
   slider.Resize(525);
@@ -205,7 +211,7 @@ TEST(SliderWithoutClipTest, IgnoresThePointerUntilItKnowsTheFrameCount) {
   slider.MouseDown(MouseButton::Left, 1000, 200);
   slider.MouseDown(MouseButton::Left, 600, 200);
   slider.MouseMove(1500, 200);
-  EXPECT_TRUE(player.seeks.empty());
+  EXPECT_TRUE(player.calls().seeks.empty());
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ TEST_F(FakeVideoPlayerTest, CountsEveryCall) {
   EXPECT_THAT(player.calls().placements, ::testing::ElementsAre(TwipRect{1, 2, 3, 4}));
 }
 
+TEST_F(FakeVideoPlayerTest, ShowFrameForTestReportsAFrameWithoutRecordingASeek) {
+  player.ShowFrameForTest(12);
+  player.Play();
+  player.AdvanceFrames(1);
+  player.ShowFrameForTest(40);  // kept within the clip
+  player.ShowFrameForTest(29);  // the number reported last is not repeated
+  EXPECT_THAT(events.events, ::testing::ElementsAre(12, 13, 29));
+  EXPECT_THAT(player.calls().seeks, ::testing::IsEmpty());
+}
+
 TEST_F(FakeVideoPlayerTest, AListenerThatOpensAnotherClipStopsTheOldOne) {
   struct NextClip : VideoPlayerListener {
     FakeVideoPlayer* player;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/pointer_events.h"
-#include "support/frame_source_stub.h"
+#include "support/fake_video_player.h"
 
 namespace orvane::qt {
 namespace {
@@ -15,13 +15,14 @@ const QColor kGround(230, 230, 230), kRed(220, 0, 0), kGreen(0, 200, 0), kThumb(
 class SliderWidgetTest : public ::testing::Test {
  protected:
   SliderWidgetTest() {
-    player_.SetFrameCount(177);
+    player_.AddClip("clip.avi", 177);
+    player_.Open("clip.avi");
     widget_.Core().Video(&player_);
     widget_.Core().SetOnRepositioned([this](int32_t frame) { reported_.push_back(frame); });
   }
   QColor At(int x, int y) { return widget_.grab().toImage().pixelColor(x, y); }
 
-  testing::FrameSourceStub player_;
+  testing::FakeVideoPlayer player_;
   SliderWidget widget_{{testing::Solid({178, 35}, kGround), testing::Solid({16, 16}, kRed),
                         testing::Solid({16, 16}, kGreen), testing::Solid({15, 20}, kThumb)},
                        15};
@@ -34,11 +35,12 @@ TEST_F(SliderWidgetTest, DrawsTheLampAndTheThumbWhereTheCoreSays) {
   EXPECT_EQ(At(36, 7), kThumb);
   EXPECT_EQ(At(35, 17), kGround);
   widget_.Core().Start();
-  player_.Show(177);  // thumb's left edge at the track end, 154 pixels
+  // The last frame puts the thumb's left edge 2300 twips in, 153 pixels.
+  player_.ShowFrameForTest(176);
   EXPECT_EQ(At(20, 17), kGreen);
-  EXPECT_EQ(At(154, 7), kThumb);
-  EXPECT_EQ(At(168, 26), kThumb);
-  EXPECT_EQ(At(153, 17), kGround);
+  EXPECT_EQ(At(153, 7), kThumb);
+  EXPECT_EQ(At(167, 26), kThumb);
+  EXPECT_EQ(At(152, 17), kGround);
 }
 
 TEST_F(SliderWidgetTest, DraggingTheThumbSeeksAndReports) {
@@ -46,8 +48,8 @@ TEST_F(SliderWidgetTest, DraggingTheThumbSeeksAndReports) {
   testing::Move(widget_, {400, 15});
   testing::Release(widget_, {400, 15});
   EXPECT_EQ(reported_, std::vector<int32_t>{177});
-  ASSERT_EQ(player_.seeks.size(), 1u);
-  EXPECT_EQ(player_.seeks[0].frame, 176);
+  ASSERT_EQ(player_.calls().seeks.size(), 1u);
+  EXPECT_EQ(player_.calls().seeks[0].first, 176);
   EXPECT_EQ(At(160, 17), kThumb);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/qt/widgets/soft_button_widget.h"
 #include "platform/qt/widgets/tooltip_window.h"
 #include "platform/widgets/pointer_events.h"
-#include "support/frame_source_stub.h"
+#include "support/fake_video_player.h"
 #include "support/temp_folder.h"
 
 namespace orvane::qt {
@@ -108,14 +108,15 @@ TEST_F(WidgetShotsTest, Slider) {
     painter.drawLine(40, 18, 166, 18);
   }
   QImage thumb = Gradient({15, 20}, QColor(120, 150, 220), QColor(40, 60, 150));
-  testing::FrameSourceStub player;
-  player.SetFrameCount(300);
+  testing::FakeVideoPlayer player;
+  player.AddClip("clip.avi", 300);
+  player.Open("clip.avi");
   SliderWidget widget({background, Disc(QColor(230, 30, 30)), Disc(QColor(40, 200, 60)), thumb},
                       15);
   widget.Core().Video(&player);
   const QImage stopped = Grab(widget);
   widget.Core().Start();
-  player.Show(120);
+  player.ShowFrameForTest(120);
   const QImage playing = Grab(widget);
   Save(Row({stopped, playing}), "widgets-slider.png");
 }
