@@ -48,14 +48,11 @@ void Slider::SetOnRepositioned(std::function<void(int32_t)> handler) {
 
 void Slider::ReadFrameCount() {
   if (video_ == nullptr) return;
-  try {
-    const int32_t count = video_->FrameCount();
-    if (count <= 0) return;
-    frameCount_ = count;
-    twipsPerFrame_ = static_cast<double>(trackEnd_ - trackStart_) / frameCount_;
-  } catch (const MediaError&) {
-    // No clip loaded yet: the next Start reads it.
-  }
+  // No clip loaded yet (no frames): the next Start reads it.
+  const int32_t count = video_->FrameCount();
+  if (count <= 0) return;
+  frameCount_ = count;
+  twipsPerFrame_ = static_cast<double>(trackEnd_ - trackStart_) / frameCount_;
 }
 
 void Slider::Start() {
