@@ -17,6 +17,12 @@ orvane_start_display() {
   # openbox is ready once it lists what it supports, activation included.
   for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW' && break
+    # On a busy machine openbox now and then fails to open a server that has
+    # only just come up; without it nothing would ever manage a window.
+    if ! kill -0 "$ORVANE_WM_PID" 2>/dev/null; then
+      openbox >/dev/null 2>&1 &
+      ORVANE_WM_PID=$!
+    fi
     sleep 0.1
   done
   trap orvane_stop_display EXIT

@@ -4,19 +4,20 @@
 #include <gmock/gmock.h>
 
 #include <QWidget>
-#include <string>
-#include <vector>
 
-#include "support/fake_window_api.h"
+#include "platform/docking/private_x_server.h"
+#include "platform/qt/docking/x11_window_api.h"
 
 namespace orvane::qt {
 namespace {
 
 TEST(QtAppBarFormTest, PlacesTheWindowInTwipsOfTheScreen) {
-  std::vector<std::string> log;
-  testing::FakeWindowApi windows(log);  // 15 twips a pixel
+  testing::PrivateXServer server;
+  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  X11WindowApi windows{X11Connection(server.Connection(), 0)};  // 15 twips a pixel at 96 dpi
   QWidget window;
   window.setWindowTitle("The Telvarro Toolkit");
+  window.show();
   QtAppBarForm form(window, windows);
 
   form.SetPlacement({12540, 0, 2820, 11520});

@@ -13,20 +13,19 @@ WindowHandle QtAppBarForm::Handle() { return window_.winId(); }
 std::string QtAppBarForm::Caption() { return window_.windowTitle().toStdString(); }
 
 TwipRect QtAppBarForm::Placement() {
-  const QRect frame = window_.frameGeometry();
+  const PixelRect outer = windows_.GetWindowRect(Handle());
   const float x = windows_.TwipsPerPixelX();
   const float y = windows_.TwipsPerPixelY();
-  return {static_cast<float>(frame.left()) * x, static_cast<float>(frame.top()) * y,
-          static_cast<float>(frame.width()) * x, static_cast<float>(frame.height()) * y};
+  return {static_cast<float>(outer.Left) * x, static_cast<float>(outer.Top) * y,
+          static_cast<float>(outer.Width()) * x, static_cast<float>(outer.Height()) * y};
 }
 
 void QtAppBarForm::SetPlacement(const TwipRect& placement) {
   const float x = windows_.TwipsPerPixelX();
   const float y = windows_.TwipsPerPixelY();
-  const QSize frameExtra = window_.frameGeometry().size() - window_.geometry().size();
-  window_.move(RoundHalfEven(placement.Left / x), RoundHalfEven(placement.Top / y));
-  window_.resize(RoundHalfEven(placement.Width / x) - frameExtra.width(),
-                 RoundHalfEven(placement.Height / y) - frameExtra.height());
+  windows_.SetWindowPos(Handle(), ZOrder::Top, RoundHalfEven(placement.Left / x),
+                        RoundHalfEven(placement.Top / y), RoundHalfEven(placement.Width / x),
+                        RoundHalfEven(placement.Height / y), swp::NoZOrder | swp::NoActivate);
 }
 
 }  // namespace orvane::qt

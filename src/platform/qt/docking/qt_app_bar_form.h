@@ -13,7 +13,8 @@ namespace orvane::qt {
 
 class QtAppBarForm : public AppBarForm {
  public:
-  // window must be a top-level widget; twips follow windows' screen factors.
+  // window must be a top-level widget of windows, which places its outer
+  // rectangle; twips follow windows' screen factors.
   QtAppBarForm(QWidget& window, WindowApi& windows) : window_(window), windows_(windows) {}
 
   WindowHandle Handle() override;

@@ -2,6 +2,7 @@
 #include "platform/qt/docking/x11_window_api.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -65,9 +66,18 @@ float X11WindowApi::TwipsPerPixelY() {
   return kTwipsPerInch / static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
+QMargins X11WindowApi::Frame(WindowHandle window) {
+  const std::vector<uint32_t> extents =
+      x_.Values(static_cast<xcb_window_t>(window), "_NET_FRAME_EXTENTS");
+  if (extents.size() != 4) return {};
+  // Stored as left, right, top, bottom.
+  return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+          static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+}
+
 PixelRect X11WindowApi::GetWindowRect(WindowHandle window) {
-  const QRect frame = Widget(window).frameGeometry();
-  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+  const QRect outer = Widget(window).geometry().marginsAdded(Frame(window));
+  return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
 void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y,
@@ -93,12 +103,12 @@ void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t
         break;
     }
   }
-  // The rectangle is the outer one; the widget's size leaves the frame out.
-  const QSize frameExtra = widget.frameGeometry().size() - widget.geometry().size();
-  if ((flags & swp::NoMove) == 0) widget.move(x, y);
-  if ((flags & swp::NoSize) == 0) {
-    widget.resize(width - frameExtra.width(), height - frameExtra.height());
-  }
+  // The rectangle is the outer one; the widget's geometry leaves the frame out.
+  const QMargins frame = Frame(window);
+  QRect outer = widget.geometry().marginsAdded(frame);
+  if ((flags & swp::NoMove) == 0) outer.moveTopLeft({x, y});
+  if ((flags & swp::NoSize) == 0) outer.setSize({width, height});
+  widget.setGeometry(outer.marginsRemoved(frame));
   x_.Flush();
 }
 

@@ -1,11 +1,13 @@
 // The window calls of the docking object on Qt windows of an EWMH desktop:
 // frame and window-manager functions through Motif hints, the taskbar button
-// and z-order through _NET_WM_STATE, placement through the widget.
+// and z-order through _NET_WM_STATE, placement through the widget and the
+// frame extents the window manager publishes.
 #pragma once
 
 #include "core/docking/window_api.h"
 #include "platform/qt/docking/x11_connection.h"
 
+class QMargins;
 class QWidget;
 
 namespace orvane::qt {
@@ -36,6 +38,11 @@ class X11WindowApi : public WindowApi {
 
  private:
   QWidget& Widget(WindowHandle window);
+  // The frame the window manager publishes for window; none until it does.
+  // Qt's own frame margins are not used: measured while the window manager
+  // is still building its frame, they are wrong and stay so until Qt's event
+  // loop runs again, which a slide does not let happen.
+  QMargins Frame(WindowHandle window);
   void WriteMotifHints(QWidget& widget);
 
   X11Connection x_;
