@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
+
+#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -28,15 +29,11 @@ TEST(TextFileTest, ConvertsWindows1252BothWays) {
 
 class TextFileOnDiskTest : public ::testing::Test {
  protected:
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-      ("orvane-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::create_directories(folder_); }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  testing::TempFolder folder_;
 };
 
 TEST_F(TextFileOnDiskTest, WritesAndReadsBack) {
-  const std::string path = (folder_ / "report.htm").string();
+  const std::string path = folder_.PathOf("report.htm");
   WriteText(path, "\u00a3 one\r\ntwo");
   std::ifstream raw(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(raw)), {});
@@ -45,14 +42,14 @@ TEST_F(TextFileOnDiskTest, WritesAndReadsBack) {
 }
 
 TEST_F(TextFileOnDiskTest, MissingFileNamesTheFile) {
-  const std::string path = (folder_ / "missing.spe").string();
+  const std::string path = folder_.PathOf("missing.spe");
   try {
     ReadTextLines(path);
     FAIL() << "no error";
   } catch (const TextFileError& error) {
     EXPECT_NE(std::string(error.what()).find("missing.spe"), std::string::npos);
   }
-  EXPECT_THROW(WriteText((folder_ / "no" / "such" / "folder").string(), "x"), TextFileError);
+  EXPECT_THROW(WriteText(folder_.PathOf("no/such/folder"), "x"), TextFileError);
 }
 
 }  // namespace
