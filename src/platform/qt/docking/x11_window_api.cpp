@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cassert>
 
+#include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/window_hook.h"
 
 namespace orvane::qt {
@@ -28,7 +29,6 @@ constexpr const char* kStyleProperty = "orvaneWindowStyle";
 constexpr const char* kExStyleProperty = "orvaneWindowExStyle";
 constexpr const char* kRemovedFunctionsProperty = "orvaneRemovedFunctions";
 
-constexpr float kTwipsPerInch = 1440;
 
 const char* LongProperty(WindowLongIndex index) {
   switch (index) {
@@ -59,11 +59,11 @@ int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
 bool X11WindowApi::DragFullWindows() { return true; }
 
 float X11WindowApi::TwipsPerPixelX() {
-  return kTwipsPerInch / static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+  return static_cast<float>(TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
 }
 
 float X11WindowApi::TwipsPerPixelY() {
-  return kTwipsPerInch / static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+  return static_cast<float>(TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
 }
 
 QMargins X11WindowApi::Frame(WindowHandle window) {

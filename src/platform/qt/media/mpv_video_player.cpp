@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/basics/rounding.h"
+#include "platform/qt/basics/twips.h"
 
 namespace orvane::qt {
 namespace {
@@ -166,7 +166,7 @@ void MpvVideoPlayer::SetRate(int16_t thousandths) {
 void MpvVideoPlayer::SetPlacement(const TwipRect& placement) {
   placement_ = placement;
   if (view_.isNull()) return;
-  const auto pixels = [this](double twips) { return RoundHalfEven(twips / twips_per_pixel_); };
+  const auto pixels = [this](double twips) { return PixelsFromTwips(twips, twips_per_pixel_); };
   view_->setGeometry(QRect(pixels(placement.Left), pixels(placement.Top), pixels(placement.Width),
                            pixels(placement.Height)));
 }

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/widgets/qt_mouse_button.h"
-#include "platform/qt/widgets/twips.h"
+#include "platform/qt/basics/twips.h"
 
 namespace orvane::qt {
 

@@ -5,7 +5,7 @@
 
 #include "platform/qt/widgets/qt_mouse_button.h"
 #include "platform/qt/widgets/qt_picture.h"
-#include "platform/qt/widgets/twips.h"
+#include "platform/qt/basics/twips.h"
 
 namespace orvane::qt {
 

@@ -1,7 +1,7 @@
 #include "platform/qt/widgets/tooltip_window.h"
 
 #include "platform/qt/widgets/sans_serif_font.h"
-#include "platform/qt/widgets/twips.h"
+#include "platform/qt/basics/twips.h"
 
 namespace orvane::qt {
 namespace {

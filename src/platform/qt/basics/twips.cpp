@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/twips.h"
+#include "platform/qt/basics/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,13 +7,14 @@
 
 namespace orvane::qt {
 
+double TwipsPerPixelAt(double dotsPerInch) { return 1440.0 / dotsPerInch; }
+
 int ScreenTwipsPerPixel() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
-  return RoundHalfEven(1440.0 / dpi);
+  return RoundHalfEven(TwipsPerPixelAt(screen != nullptr ? screen->logicalDotsPerInch() : 96.0));
 }
 
-int PixelsFromTwips(double twips, int twipsPerPixel) {
+int PixelsFromTwips(double twips, double twipsPerPixel) {
   return RoundHalfEven(twips / twipsPerPixel);
 }
 
