@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/basics/twips.h"
+
 namespace orvane::testing {
 
 namespace {
@@ -121,15 +123,15 @@ intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam
 TwipRect FakeAppBarForm::Placement() {
   if (placementOverridden) return placement;
   const PixelRect& rect = windows_.windowRect;
-  const float t = windows_.twipsPerPixel;
+  const auto t = static_cast<float>(windows_.twipsPerPixel);
   return {static_cast<float>(rect.Left) * t, static_cast<float>(rect.Top) * t,
           static_cast<float>(rect.Width()) * t, static_cast<float>(rect.Height()) * t};
 }
 
 void FakeAppBarForm::SetPlacement(const TwipRect& to) {
   placementOverridden = false;
-  const float t = windows_.twipsPerPixel;
-  const auto pixels = [t](double twips) { return static_cast<int32_t>(std::lround(twips / t)); };
+  const double t = windows_.twipsPerPixel;
+  const auto pixels = [t](double twips) { return PixelsFromTwips(twips, t); };
   windows_.windowRect = {pixels(to.Left), pixels(to.Top), pixels(to.Left + to.Width),
                          pixels(to.Top + to.Height)};
   log_.push_back("Form at " + DescribeTwips(to));

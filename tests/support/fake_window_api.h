@@ -39,8 +39,8 @@ class FakeWindowApi : public WindowApi {
 
   int32_t SystemMetric(SystemMetricIndex index) override;
   bool DragFullWindows() override { return dragFullWindows; }
-  float TwipsPerPixelX() override { return twipsPerPixel; }
-  float TwipsPerPixelY() override { return twipsPerPixel; }
+  double TwipsPerPixelX() override { return twipsPerPixel; }
+  double TwipsPerPixelY() override { return twipsPerPixel; }
   PixelRect GetWindowRect(WindowHandle window) override;
   void SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y, int32_t width,
                     int32_t height, uint32_t flags) override;
@@ -63,7 +63,7 @@ class FakeWindowApi : public WindowApi {
   int32_t borderWidth = 1;
   int32_t borderHeight = 1;
   bool dragFullWindows = true;
-  float twipsPerPixel = 15;
+  double twipsPerPixel = 15;
 
   PixelRect windowRect{100, 100, 300, 500};
   uint32_t style = WindowStyleCaption | WindowStyleSysMenu;

@@ -19,7 +19,7 @@ int32_t EdgeNumber(AppBarPlace place) { return static_cast<int32_t>(place); }
 
 // Truncating integer division of a twip value by a twips-per-pixel factor,
 // both first rounded to whole numbers.
-int32_t TwipsToPixels(double twips, float twipsPerPixel) {
+int32_t TwipsToPixels(double twips, double twipsPerPixel) {
   const int32_t divisor = RoundHalfEven(twipsPerPixel);
   assert(divisor != 0 && "twips per pixel rounds to 0");
   return RoundHalfEven(twips) / divisor;
@@ -34,8 +34,8 @@ void TAppBar::Extends(AppBarForm& form) {
 
 void TAppBar::Attach() {
   const TwipRect placement = HostForm->Placement();
-  const float x = ports_.windows.TwipsPerPixelX();
-  const float y = ports_.windows.TwipsPerPixelY();
+  const double x = ports_.windows.TwipsPerPixelX();
+  const double y = ports_.windows.TwipsPerPixelY();
   FloatLeft = TwipsToPixels(placement.Left, x);
   FloatTop = TwipsToPixels(placement.Top, y);
   FloatRight = TwipsToPixels(placement.Left + placement.Width, x);
@@ -159,8 +159,8 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
 
 void TAppBar::PlaceForm(const PixelRect& rect) {
   // Single-precision products, as the form's own twip properties hold them.
-  const float x = ports_.windows.TwipsPerPixelX();
-  const float y = ports_.windows.TwipsPerPixelY();
+  const auto x = static_cast<float>(ports_.windows.TwipsPerPixelX());
+  const auto y = static_cast<float>(ports_.windows.TwipsPerPixelY());
   HostForm->SetPlacement({static_cast<float>(rect.Left) * x, static_cast<float>(rect.Top) * y,
                           static_cast<float>(rect.Width()) * x,
                           static_cast<float>(rect.Height()) * y});

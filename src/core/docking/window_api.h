@@ -85,8 +85,8 @@ class WindowApi {
   // Whether windows are drawn whole while they are dragged.
   virtual bool DragFullWindows() = 0;
   // The pixels of the screen in twips: 1440 divided by the dots per inch.
-  virtual float TwipsPerPixelX() = 0;
-  virtual float TwipsPerPixelY() = 0;
+  virtual double TwipsPerPixelX() = 0;
+  virtual double TwipsPerPixelY() = 0;
 
   // The window's outer rectangle, frame included.
   virtual PixelRect GetWindowRect(WindowHandle window) = 0;

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "core/basics/rounding.h"
+#include "core/basics/twips.h"
 
 namespace orvane {
 
-Slider::Slider(SliderView& view, int32_t twipsPerPixel, int32_t thumbWidth, int32_t thumbHeight)
+Slider::Slider(SliderView& view, double twipsPerPixel, int32_t thumbWidth, int32_t thumbHeight)
     : view_(view),
-      trackStart_(kTrackStartPixels * twipsPerPixel),
-      trackEnd_(kTrackEndPixels * twipsPerPixel),
+      trackStart_(WholeTwipsFromPixels(kTrackStartPixels, twipsPerPixel)),
+      trackEnd_(WholeTwipsFromPixels(kTrackEndPixels, twipsPerPixel)),
       thumbWidth_(thumbWidth),
       thumbHeight_(thumbHeight) {
   MoveThumb(trackStart_);

@@ -30,7 +30,7 @@ class Slider : public VideoPlayerListener {
   static constexpr int32_t kTrackEndPixels = 154;
 
   // The view must outlive the slider. Sizes are in twips.
-  Slider(SliderView& view, int32_t twipsPerPixel, int32_t thumbWidth, int32_t thumbHeight);
+  Slider(SliderView& view, double twipsPerPixel, int32_t thumbWidth, int32_t thumbHeight);
   ~Slider() override;
   Slider(const Slider&) = delete;
   Slider& operator=(const Slider&) = delete;

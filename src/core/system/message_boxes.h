@@ -11,6 +11,8 @@ enum class MessageBoxResult { Ok, Cancel, Yes, No, Retry };
 
 // The title of the guide's own messages.
 inline constexpr const char* kGuideMessageTitle = "ORVANE Guide";
+// The program's title, which titles the few messages that carry no title of their own.
+inline constexpr const char* kProgramTitle = "Guide";
 
 class MessageBoxes {
  public:

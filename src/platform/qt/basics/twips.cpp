@@ -3,19 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/basics/rounding.h"
-
 namespace orvane::qt {
 
-double TwipsPerPixelAt(double dotsPerInch) { return 1440.0 / dotsPerInch; }
-
-int ScreenTwipsPerPixel() {
+double ScreenTwipsPerPixel() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return RoundHalfEven(TwipsPerPixelAt(screen != nullptr ? screen->logicalDotsPerInch() : 96.0));
-}
-
-int PixelsFromTwips(double twips, double twipsPerPixel) {
-  return RoundHalfEven(twips / twipsPerPixel);
+  return TwipsPerPixelAt(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
 }
 
 }  // namespace orvane::qt

@@ -1,15 +1,12 @@
-// The window's controls are placed in twips; Qt places them in pixels.
+// The screen's twips per pixel, as Qt reports its dots per inch; the
+// conversions themselves are the core's (core/basics/twips.h).
 #pragma once
+
+#include "core/basics/twips.h"
 
 namespace orvane::qt {
 
-// 1440 twips an inch over the given dots per inch: 15 at 96.
-double TwipsPerPixelAt(double dotsPerInch);
-// The primary screen's, rounded to a whole number as the controls use it.
-int ScreenTwipsPerPixel();
-
-// Rounded halves to even.
-int PixelsFromTwips(double twips, double twipsPerPixel);
-inline double TwipsFromPixels(double pixels, int twipsPerPixel) { return pixels * twipsPerPixel; }
+// The primary screen's, from its logical dots per inch.
+double ScreenTwipsPerPixel();
 
 }  // namespace orvane::qt

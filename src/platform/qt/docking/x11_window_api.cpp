@@ -58,12 +58,12 @@ int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
 // X window managers move windows whole.
 bool X11WindowApi::DragFullWindows() { return true; }
 
-float X11WindowApi::TwipsPerPixelX() {
-  return static_cast<float>(TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+double X11WindowApi::TwipsPerPixelX() {
+  return TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
-float X11WindowApi::TwipsPerPixelY() {
-  return static_cast<float>(TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+double X11WindowApi::TwipsPerPixelY() {
+  return TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
 QMargins X11WindowApi::Frame(WindowHandle window) {

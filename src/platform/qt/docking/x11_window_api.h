@@ -19,8 +19,8 @@ class X11WindowApi : public WindowApi {
 
   int32_t SystemMetric(SystemMetricIndex index) override;
   bool DragFullWindows() override;
-  float TwipsPerPixelX() override;
-  float TwipsPerPixelY() override;
+  double TwipsPerPixelX() override;
+  double TwipsPerPixelY() override;
   PixelRect GetWindowRect(WindowHandle window) override;
   void SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y, int32_t width,
                     int32_t height, uint32_t flags) override;

@@ -8,14 +8,14 @@
 
 namespace orvane::qt {
 
-SliderWidget::SliderWidget(SliderPictures pictures, int twipsPerPixel, QWidget* parent)
+SliderWidget::SliderWidget(SliderPictures pictures, double twipsPerPixel, QWidget* parent)
     : QWidget(parent),
       pictures_(std::move(pictures)),
       twipsPerPixel_(twipsPerPixel),
-      slider_(*this, twipsPerPixel, pictures_.thumb.width() * twipsPerPixel,
-              pictures_.thumb.height() * twipsPerPixel) {
+      slider_(*this, twipsPerPixel, WholeTwipsFromPixels(pictures_.thumb.width(), twipsPerPixel),
+              WholeTwipsFromPixels(pictures_.thumb.height(), twipsPerPixel)) {
   setFixedSize(pictures_.background.size());
-  slider_.Resize(height() * twipsPerPixel_);
+  slider_.Resize(WholeTwipsFromPixels(height(), twipsPerPixel_));
 }
 
 void SliderWidget::MoveThumb(int32_t left, int32_t top) {
@@ -36,13 +36,17 @@ void SliderWidget::paintEvent(QPaintEvent*) {
 }
 
 void SliderWidget::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * twipsPerPixel_;
+  const QPointF at = TwipsAt(event->position());
   slider_.MouseDown(MouseButtonOf(event->button()), at.x(), at.y());
 }
 
 void SliderWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * twipsPerPixel_;
+  const QPointF at = TwipsAt(event->position());
   slider_.MouseMove(at.x(), at.y());
+}
+
+QPointF SliderWidget::TwipsAt(QPointF pixels) const {
+  return {TwipsFromPixels(pixels.x(), twipsPerPixel_), TwipsFromPixels(pixels.y(), twipsPerPixel_)};
 }
 
 void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -22,7 +22,7 @@ class SliderWidget : public QWidget, public SliderView {
   static constexpr QPoint kLampPosition{13, 10};
 
   // The control takes the size of its background picture.
-  SliderWidget(SliderPictures pictures, int twipsPerPixel, QWidget* parent = nullptr);
+  SliderWidget(SliderPictures pictures, double twipsPerPixel, QWidget* parent = nullptr);
 
   Slider& Core() { return slider_; }
 
@@ -37,8 +37,10 @@ class SliderWidget : public QWidget, public SliderView {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QPointF TwipsAt(QPointF pixels) const;
+
   const SliderPictures pictures_;
-  const int twipsPerPixel_;
+  const double twipsPerPixel_;
   QPoint thumb_;
   Lamp lamp_ = Lamp::Red;
   Slider slider_;

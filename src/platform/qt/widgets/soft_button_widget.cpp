@@ -9,7 +9,7 @@
 
 namespace orvane::qt {
 
-SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, int twipsPerPixel,
+SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double twipsPerPixel,
                                    QWidget* parent)
     : QWidget(parent), twipsPerPixel_(twipsPerPixel) {
   button_.SetMouseOffPicture(MakePicture(pictures.mouseOff));
@@ -18,8 +18,8 @@ SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, int twips
   for (size_t k = 0; k < pictures.highlights.size(); ++k) {
     button_.SetHighlight(static_cast<int32_t>(k + 1), MakePicture(pictures.highlights[k]));
   }
-  button_.SetSize(pictures.mouseOff.width() * twipsPerPixel,
-                  pictures.mouseOff.height() * twipsPerPixel);
+  button_.SetSize(WholeTwipsFromPixels(pictures.mouseOff.width(), twipsPerPixel),
+                  WholeTwipsFromPixels(pictures.mouseOff.height(), twipsPerPixel));
 }
 
 void SoftButtonWidget::ShowPicture(const PictureRef& picture) {

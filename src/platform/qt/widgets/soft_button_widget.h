@@ -22,7 +22,8 @@ struct SoftButtonPictures {
 class SoftButtonWidget : public QWidget, public PictureButtonView {
  public:
   // The button takes the size of its pointer-off picture.
-  SoftButtonWidget(const SoftButtonPictures& pictures, int twipsPerPixel, QWidget* parent = nullptr);
+  SoftButtonWidget(const SoftButtonPictures& pictures, double twipsPerPixel,
+                   QWidget* parent = nullptr);
 
   PictureButton& Core() { return button_; }
 
@@ -39,7 +40,7 @@ class SoftButtonWidget : public QWidget, public PictureButtonView {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const int twipsPerPixel_;
+  const double twipsPerPixel_;
   QImage face_;
   QtTimer flashTimer_;
   PictureButton button_{*this, flashTimer_};

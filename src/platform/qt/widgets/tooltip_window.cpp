@@ -15,7 +15,7 @@ QString LabelText(const std::string& text) {
 
 }  // namespace
 
-TooltipWindow::TooltipWindow(int twipsPerPixel)
+TooltipWindow::TooltipWindow(double twipsPerPixel)
     : QFrame(nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus),
       twipsPerPixel_(twipsPerPixel),
       message_(this),
@@ -46,15 +46,15 @@ void TooltipWindow::SetTexts(const std::string& message, const std::string& runn
 }
 
 int32_t TooltipWindow::MessageWidth() const {
-  return static_cast<int32_t>(TwipsFromPixels(message_.width(), twipsPerPixel_));
+  return WholeTwipsFromPixels(message_.width(), twipsPerPixel_);
 }
 
 int32_t TooltipWindow::MessageHeight() const {
-  return static_cast<int32_t>(TwipsFromPixels(message_.height(), twipsPerPixel_));
+  return WholeTwipsFromPixels(message_.height(), twipsPerPixel_);
 }
 
 int32_t TooltipWindow::RunningTimeHeight() const {
-  return static_cast<int32_t>(TwipsFromPixels(runningTime_.height(), twipsPerPixel_));
+  return WholeTwipsFromPixels(runningTime_.height(), twipsPerPixel_);
 }
 
 void TooltipWindow::Arrange(const TooltipLayout& layout) {

@@ -11,7 +11,7 @@ namespace orvane::qt {
 
 class TooltipWindow : public QFrame, public TooltipView {
  public:
-  explicit TooltipWindow(int twipsPerPixel);
+  explicit TooltipWindow(double twipsPerPixel);
 
   frmTooltip& Core() { return tooltip_; }
 
@@ -24,7 +24,7 @@ class TooltipWindow : public QFrame, public TooltipView {
   void SetShown(bool shown) override;
 
  private:
-  const int twipsPerPixel_;
+  const double twipsPerPixel_;
   QLabel message_;
   QLabel runningTime_;
   frmTooltip tooltip_{*this};
