@@ -1,0 +1,86 @@
+#include "platform/qt/guide/qt_question_window.h"
+
+#include "platform/qt/basics/twips.h"
+#include "platform/qt/widgets/sans_serif_font.h"
+
+namespace orvane::qt {
+namespace {
+
+// The windows were designed in "MS Sans Serif" at 8.25 points.
+constexpr double kFontTwips = 8.25 * 20;
+
+// The access key's letter without Alt, or an empty sequence.
+QKeySequence PlainKeyOf(const QString& caption) {
+  const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+  return mnemonic.isEmpty() ? QKeySequence() : QKeySequence(mnemonic[0].key());
+}
+
+}  // namespace
+
+QtQuestionWindow::QtQuestionWindow(double twipsPerPixel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      twipsPerPixel_(twipsPerPixel) {
+  QFont font = ClosestToMsSansSerif();
+  font.setPixelSize(PixelsFromTwips(kFontTwips, twipsPerPixel_));
+  setFont(font);
+}
+
+QRect QtQuestionWindow::PixelsOf(int32_t left, int32_t top, int32_t width, int32_t height) const {
+  return QRect(PixelsFromTwips(left, twipsPerPixel_), PixelsFromTwips(top, twipsPerPixel_),
+               PixelsFromTwips(width, twipsPerPixel_), PixelsFromTwips(height, twipsPerPixel_));
+}
+
+void QtQuestionWindow::Load(const QuestionDesign& design) {
+  delete page_;
+  buttons_.clear();
+  plainKeys_.clear();
+  setWindowTitle(QString::fromStdString(design.caption));
+  const QRect client = PixelsOf(0, 0, design.width, design.height);
+  setFixedSize(client.size());
+  page_ = new QWidget(this);
+  page_->setGeometry(client);
+  for (const QuestionButton& button : design.buttons) AddButton(button);
+  if (design.label) AddLabel(*design.label);
+}
+
+void QtQuestionWindow::AddButton(const QuestionButton& design) {
+  const size_t index = buttons_.size();
+  auto* button = new QPushButton(QString::fromStdString(design.caption), page_);
+  button->setGeometry(PixelsOf(design.left, design.top, design.width, design.height));
+  connect(button, &QPushButton::clicked, this, [this, index] { onClick_(index); });
+  auto* plainKey = new QShortcut(PlainKeyOf(button->text()), page_);
+  connect(plainKey, &QShortcut::activated, button, [button] { button->animateClick(); });
+  buttons_.push_back(button);
+  plainKeys_.push_back(plainKey);
+}
+
+void QtQuestionWindow::AddLabel(const QuestionLabel& design) {
+  auto* label = new QLabel(QString::fromStdString(design.text), page_);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  const QRect place = PixelsOf(design.left, design.top, design.width, design.height);
+  // It keeps its width and takes the height of its wrapped text.
+  label->setGeometry(place.left(), place.top(), place.width(),
+                     label->heightForWidth(place.width()));
+}
+
+void QtQuestionWindow::Move(int32_t left, int32_t top) {
+  move(PixelsFromTwips(left, twipsPerPixel_), PixelsFromTwips(top, twipsPerPixel_));
+}
+
+void QtQuestionWindow::ShowModal(const std::function<void(size_t button)>& onClick) {
+  onClick_ = onClick;
+  exec();
+  onClick_ = nullptr;
+}
+
+void QtQuestionWindow::SetButtonCaption(size_t button, const std::string& caption) {
+  buttons_.at(button)->setText(QString::fromStdString(caption));
+  plainKeys_.at(button)->setKey(PlainKeyOf(buttons_[button]->text()));
+}
+
+void QtQuestionWindow::Unload() { done(QDialog::Accepted); }
+
+void QtQuestionWindow::reject() {}
+
+}  // namespace orvane::qt
