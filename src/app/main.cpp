@@ -1,18 +1,35 @@
 // The guide's entry: wires the Linux desktop adapters to the core and runs the loop.
 #include <QApplication>
+#include <QStringList>
+#include <cstdlib>
 
 #include "core/docking/cb_app_bar.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
 #include "platform/qt/basics/elapsed_timer_clock.h"
+#include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
 #include "platform/qt/docking/x11_app_bar_shell.h"
 #include "platform/qt/docking/x11_window_api.h"
 #include "platform/qt/guide/demo_bar_window.h"
+#include "platform/qt/guide/modem_manager_detector.h"
+#include "platform/qt/guide/qt_http_probe.h"
+#include "platform/qt/guide/qt_question_window.h"
+#include "platform/qt/guide/thread_test_runner.h"
 #include "platform/qt/startup/lock_file_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
 #include "platform/qt/system/qt_system_services.h"
+#include "platform/qt/system/xdg_registry.h"
+
+namespace {
+
+// The arguments as one string, as the guide reads its switch from it.
+std::string CommandLine(const QStringList& arguments) {
+  return arguments.mid(1).join(' ').toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,6 +39,10 @@ int main(int argc, char** argv) {
   orvane::qt::QtMessageBoxes boxes;
   orvane::qt::QtSettingsStore settings;
   orvane::qt::QtSystemServices services;
+  orvane::qt::XdgRegistry registry;
+  orvane::qt::ModemManagerDetector modems;
+  orvane::qt::QtHttpProbe http;
+  orvane::qt::ThreadTestRunner tests;
   // The docking objects outlive the window, whose events they may still receive.
   orvane::qt::X11WindowApi windowApi(orvane::qt::X11Connection::OfApplication());
   orvane::qt::X11AppBarShell shell(
@@ -30,16 +51,26 @@ int main(int argc, char** argv) {
                    intptr_t lParam) { windowApi.PostMessage(target, message, wParam, lParam); });
   orvane::qt::ElapsedTimerClock clock;
   orvane::CBAppBar hook(windowApi);
-  orvane::qt::DemoBarWindow window;
+  const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
+  orvane::qt::DemoBarWindow window(twipsPerPixel);
   orvane::qt::QtAppBarForm form(window, windowApi);
-  orvane::DemoBar demoBar(
-      {settings, services, boxes, window, {shell, windowApi, clock, boxes, hook}, form});
-  // The process lives exactly as long as the main window is loaded.
-  window.SetUnloadHandler([&demoBar] {
-    demoBar.FormUnload();
-    QCoreApplication::quit();
-  });
+  orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
+  orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
+                           window, {shell, windowApi, clock, boxes, hook}, form},
+                          window.Controls());
+  window.SetHandlers({[&demoBar] { demoBar.FormResize(); }, [&demoBar] { demoBar.FormPaint(); },
+                      [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },
+                      [&demoBar] {
+                        demoBar.FormUnload();
+                        // Queued: the window may unload before the loop has started.
+                        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                      }});
 
-  if (orvane::Main(lock, boxes, demoBar) == orvane::StartResult::Ended) return 0;
-  return QApplication::exec();
+  const std::string commandLine = CommandLine(QApplication::arguments());
+  if (orvane::Main(lock, boxes, demoBar, commandLine) == orvane::StartResult::Ended) return 0;
+  const int status = QApplication::exec();
+  // The window has unloaded and given its edge back; tests still waiting on
+  // the network would hold the exit for their time limit.
+  if (tests.Busy()) std::_Exit(status);
+  return status;
 }

@@ -7,8 +7,7 @@
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
-mkdir -p "$work/cd"
-orvane_force_cd "$work/cd"
+orvane_force_cd "$sample_cd"
 
 x11_client() { /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/support/x11_test_client.py" "$@"; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //' | cut -d, -f1-4 | tr -d ' '; }

@@ -28,7 +28,7 @@ wait "${pids[-1]}" || fail "exit status without a CD"
 echo "ok: no CD drive gives the message and no window"
 
 # A forced root: the window comes; a second copy only shows its message.
-orvane_force_cd "$work"
+orvane_force_cd "$sample_cd"
 "$guide" & first=$!; pids+=($first)
 wait_for_window "The Telvarro Toolkit"
 "$guide" & second=$!; pids+=($second)

@@ -15,6 +15,8 @@ orvane_end_session() {
 }
 trap orvane_end_session EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+# The sample CD's stand-in installers say here that they were started.
+export ORVANE_INSTALLER_LOG="$work/installers.log"
 mkdir -p "$XDG_CONFIG_HOME/ORVANE" "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -22,3 +24,5 @@ fail() { echo "FAIL: $*"; exit 1; }
 # Forces the guide's CD root to a folder; "%2A" is how the settings file
 # spells the "*" of the key "CD*".
 orvane_force_cd() { printf '[Force]\nCD%%2A=%s/\n' "$1" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"; }
+# The sample CD that the test build made (the CTest fixture "sample_cd").
+sample_cd="${ORVANE_BUILD_DIR}/sample-cd"

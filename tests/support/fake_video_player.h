@@ -18,6 +18,8 @@ class FakeVideoPlayer : public VideoPlayer {
 
   // Open accepts this path from now on; any other path throws MediaError.
   void AddClip(const std::string& path, int32_t frame_count);
+  // Open throws MediaError for this path from now on.
+  void RemoveClip(const std::string& path) { clips_.erase(path); }
 
   // The clock. Each step first reports the frame that Open, Rewind or Seek
   // reached (as the real player does once its seek is done), then, while

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,15 @@ class MessageBoxRecorder : public MessageBoxes {
   MessageBoxResult Show(const std::string& text, MessageBoxIcon icon, MessageBoxButtons buttons,
                         const std::string& title) override;
 
+  static constexpr size_t kMostBoxes = 100;
+
   void Answer(MessageBoxResult result) { answers.push_back(result); }
   std::vector<std::string> Texts() const;
 
   std::vector<Shown> shown;
   std::deque<MessageBoxResult> answers;
+  // Called with each box as it shows, before it is answered.
+  std::function<void(const Shown&)> onShow;
 };
 
 }  // namespace orvane::testing

@@ -8,6 +8,9 @@
 
 #include "avi_frame_count.h"
 #include "core/basics/text_file.h"
+#include "core/guide/clip_names.h"
+#include "core/guide/demo_bar_state.h"
+#include "core/guide/report_template.h"
 #include "core/media/speech_file.h"
 #include "core/widgets/flash_file.h"
 
@@ -15,23 +18,6 @@ namespace orvane::cdcheck {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every clip the guide can queue: from its section menu, then from its guided steps.
-constexpr std::array<std::string_view, 33> kClipNames = {
-    "introduction.", "credits.", "Getting Connected Overview.", "getting connected hardware 1.",
-    "getting connected ISP overview.", "welcome optimise done tests.", "One b.", "well thats the, take 2.",
-    "you'll see that some.", "byow1.", "byow2.", "byow3.", "byow4.", "byow5.", "byow6.", "byow7.", "byow8.",
-    "iecom1.", "iecom2.", "iecom3.", "iecom4.", "iecom5.",
-    "HWDetect3.", "getting connected ISP yes.", "getting connected ISP no.", "getting connected ISP dont know.",
-    "getting connected no modem.", "getting connected found modem 1.", "getting connected found modem 2.",
-    "getting connected ISP dont know post YES.", "getting connected ISP dont know post NO part1.",
-    "getting connected ISP dont know post NO part2.", "IF you are happy."};
-
-constexpr std::array<std::string_view, 5> kPlaceholders = {
-    "***MODEM INSTALLED***", "***MODEM MANUFACTURER AND MODEL***", "***TELEPHONE LINE WORKING***",
-    "***YES/NO***", "***ISP***"};
-
-constexpr int32_t kButtonCount = 16;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -88,7 +74,7 @@ class Checker {
     Find("orvane/bin/msdun13.exe", "the dial-up networking installer");
     Find("dornelisp/ie5setup.exe", "the free-access installer");
     CheckTemplate();
-    for (const std::string_view name : kClipNames) CheckClip(std::string(name));
+    for (const std::string& name : clips::AllClipNames()) CheckClip(name);
     return std::move(findings_);
   }
 
@@ -132,14 +118,14 @@ class Checker {
     if (!file) return;
     const auto lines = Load(*file, [](const std::string& path) { return ReadTextLines(path); });
     if (!lines) return;
-    for (const std::string_view placeholder : kPlaceholders) {
-      const std::string wanted = Lower(placeholder);
+    for (const ReportPlaceholder& placeholder : kReportPlaceholders) {
+      const std::string wanted = Lower(placeholder.text);
       const bool found = std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
         return Lower(line).find(wanted) != std::string::npos;
       });
       if (!found) {
         Report(Severity::kError, Where(*file),
-               "the placeholder \"" + std::string(placeholder) + "\" is on no line: the report would not show it");
+               "the placeholder \"" + std::string(placeholder.text) + "\" is on no line: the report would not show it");
       }
     }
   }
@@ -197,12 +183,16 @@ class Checker {
   void CheckFlash(const fs::path& file, std::optional<int32_t> frames) {
     const auto cues = Load(file, ReadFlashFile);
     if (!cues) return;
+    if (cues->empty()) {
+      Report(Severity::kWarning, Where(file), "holds no cue: the clip flashes no button");
+      return;
+    }
     const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsCueLine);
     for (size_t k = 0; k < cues->size(); ++k) {
       const FlashCue& cue = (*cues)[k];
       const std::string where = Where(file, numbers[k]);
       const std::string frame = std::to_string(cue.Frame);
-      if (cue.Button < 0 || cue.Button >= kButtonCount) {
+      if (cue.Button < 0 || cue.Button >= kMenuButtonCount) {
         Report(Severity::kError, where,
                "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to 15");
       }

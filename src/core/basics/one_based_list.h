@@ -13,6 +13,9 @@ namespace orvane {
 template <typename T>
 class OneBasedList {
  public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+
   OneBasedList() = default;
   OneBasedList(std::initializer_list<T> items) : items_(items) {}
 

@@ -1,6 +1,7 @@
 #include "core/basics/text_file.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -108,12 +109,20 @@ std::string ReadText(const std::string& path) {
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadText(path)); }
 
 void WriteText(const std::string& path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  // Written beside the file and renamed over it, so a failure half-way leaves
+  // the old file whole.
+  const std::string written = path + ".new";
+  std::ofstream file(written, std::ios::binary | std::ios::trunc);
   if (!file) throw TextFileError("Cannot create the file " + path);
   const std::string bytes = Windows1252FromUtf8(text);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file) throw TextFileError("Cannot write the file " + path);
+  std::error_code error;
+  if (file) std::filesystem::rename(written, path, error);
+  if (!file || error) {
+    std::filesystem::remove(written, error);
+    throw TextFileError("Cannot write the file " + path);
+  }
 }
 
 }  // namespace orvane

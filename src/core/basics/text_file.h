@@ -28,7 +28,9 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 // The whole file as UTF-8 with its line ends unchanged. Throws TextFileError.
 std::string ReadText(const std::string& path);
 // Replaces the file with text in Windows-1252; text's line ends are written as
-// given. Throws TextFileError when it cannot be written.
+// given. The file is either replaced whole or left as it was: it is written
+// beside as path + ".new" and renamed over. Throws TextFileError when it
+// cannot be written.
 void WriteText(const std::string& path, std::string_view text);
 
 }  // namespace orvane

@@ -1,4 +1,5 @@
-// A placement in twips, the unit the guide's windows and controls are laid out in.
+// Placements and sizes in twips, the unit the guide's windows and controls
+// are laid out in.
 #pragma once
 
 namespace orvane {
@@ -10,6 +11,12 @@ struct TwipRect {
   double Width = 0;
   double Height = 0;
   bool operator==(const TwipRect&) const = default;
+};
+
+struct TwipSize {
+  double Width = 0;
+  double Height = 0;
+  bool operator==(const TwipSize&) const = default;
 };
 
 }  // namespace orvane

@@ -1,48 +1,242 @@
 // The main window's logic: the guide's state, its start-up and its handlers.
+// One class, as the window's state is one; its members are defined in files
+// by concern (demo_bar_*.cpp).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/basics/one_based_list.h"
+#include "core/basics/twip_rect.h"
 #include "core/docking/app_bar.h"
+#include "core/guide/frm_ask_int_acc.h"
+#include "core/guide/frm_more_tests.h"
+#include "core/guide/demo_bar_state.h"
+#include "core/guide/frm_offer_isp.h"
+#include "core/guide/readiness_results.h"
+#include "core/widgets/button_group.h"
+#include "core/widgets/flasher.h"
 
 namespace orvane {
 
 class AppBarForm;
 class DemoBarView;
+class HttpProbe;
 class MessageBoxes;
+class ModemDetector;
+class QuestionWindow;
+class Registry;
+class Scrolly;
 class SettingsStore;
+class Slider;
+class SoftButton;
 class SystemServices;
+class TestRunner;
+class Timer;
+class VideoPlayer;
+class frmTooltip;
 
 // The ports DemoBar works through; DemoBar does not own them.
 struct DemoBarPorts {
   SettingsStore& settings;
   SystemServices& services;
+  Registry& registry;
   MessageBoxes& boxes;
+  QuestionWindow& questions;
+  ModemDetector& modems;
+  HttpProbe& http;
+  TestRunner& tests;
   DemoBarView& view;
   AppBarPorts docking;
   AppBarForm& form;  // the main window, as the form docked on the screen's edge
 };
 
+// The window's controls, owned by the window.
+struct DemoBarControls {
+  VideoPlayer& vid;
+  Scrolly& scrolly;
+  Slider& slider;
+  std::array<SoftButton*, kMenuButtonCount> sbOptions;
+  SoftButton& sbRewind;
+  SoftButton& sbPlay;
+  SoftButton& sbPause;
+  frmTooltip& TipWindow;
+  // The heading's slide; ticks every 20 ms while enabled.
+  Timer& tmr;
+};
+
+// Settings the user may give the guide, beside the "Force" overrides.
+inline constexpr const char* kNetworkSection = "Network";
+// The address the telephone-line test requests.
+inline constexpr const char* kPhoneTestAddressKey = "PhoneTestAddress";
+inline constexpr const char* kDefaultPhoneTestAddress = "http://network-test.debian.org/nm";
+// The maker's internet provider, in the provider shortcut.
+inline constexpr const char* kProviderAddressKey = "ProviderAddress";
+inline constexpr const char* kDefaultProviderAddress = "http://www.tolmers.example/";
+
 class DemoBar {
  public:
-  explicit DemoBar(DemoBarPorts ports);
+  // The window's design place and size, until it is docked.
+  static constexpr TwipRect kDesignPlacement{2985, 1965, 12210, 10590};
 
-  // Fixes the candidate CD roots, loads the window and shows it. false when
-  // no CD drive could be found: the message was shown and no window exists.
-  bool Display();
+  DemoBar(DemoBarPorts ports, DemoBarControls controls);
+  ~DemoBar();
+  DemoBar(const DemoBar&) = delete;
+  DemoBar& operator=(const DemoBar&) = delete;
 
-  // The window's load and unload handlers.
+  // Start-up, after the single-instance rule: fixes the candidate CD roots,
+  // loads the window, shows it, then handles the return switch in
+  // commandLine (the command line as one string) and the dial-up
+  // prerequisite. false when no CD drive could be found: the message was
+  // shown and no window exists.
+  bool Display(std::string_view commandLine = {});
+
+  // The window's own events.
   void FormLoad();
   void FormUnload();
+  void FormResize();
+  void FormPaint();
+  // A key released: its code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+  void FormKeyUp(int16_t KeyCode, int16_t Shift);
 
-  // Candidate CD roots, each ending with a separator.
+  // The buttons' and the player's events (wired by the constructor).
+  void sbOptions_Click(int16_t Index);
+  void sbOptions_HoverChanged(int16_t Index, bool entered);
+  void sbPlay_Click();
+  void sbPause_Click();
+  void sbRewind_Click();
+  void Slider_Repositioned(int32_t lFrameNumber);
+  void tmr_Timer();
+  void vid_FrameChanged(int16_t frame);
+  void vid_PlaybackEnded();
+
+  // Readiness tests and their stored results.
+  void DetectModem();
+  void DetectIsp();
+  void TestPhoneLine();
+  void ApplyModemOverride();
+  void ApplyPhoneOverride();
+  void ApplyIspOverride();
+  void MarkTestsDone();
+  bool TestsAlreadyDone();
+  std::string ModemInstalledText();
+  std::string ModemModelText();
+  std::string PhoneLineText();
+  std::string FreeAccessText();
+  std::string IspText();
+
+  // The report page and the desktop shortcuts.
+  void WriteReport();
+  void WriteReportShortcut(const std::string& reportFolder);
+  void WriteIspShortcut();
+  void CopyIspIcon();
+
+  // The CD root that holds the product's files, asking for the CD until one does.
+  std::string LocateMediaRoot();
+
+  // State, for the window and for tests.
   const OneBasedList<std::string>& CdRootList() const { return cdRootList_; }
+  const OneBasedList<std::string>& PlayQueue() const { return playQueue_; }
+  const PlaybackState& Playback() const { return playback_; }
+  const MenuState& Menu() const { return menu_; }
+  const ReadinessResults& Results() const { return results_; }
+  // The index of the heading's button, -1 while the main menu shows.
+  int16_t HeadingIndex() const;
+  void SetResultsForTest(ReadinessResults results) { results_ = std::move(results); }
 
  private:
+  // Clip playback. A section's clip gets a new flasher; the guided steps
+  // move on to the next queued clip with the same one.
+  enum class FlasherUse { New, Same };
+  void PlayClip(FlasherUse flasherUse = FlasherUse::New);
+  bool RequireSection();
+  void ReplaceQueue(std::initializer_list<std::string> names);
+  // A path on the CD, spelled as the CD spells it.
+  std::string CdPath(const std::string& mediaRoot, std::initializer_list<std::string_view> parts);
+
+  // Transport.
+  void Play();
+  void EnableMenu(bool flag);
+
+  // Section menu.
+  void ClickOption(int16_t Index);
+  void ReturnToMainMenu();
+  // The walk-through whose heading has just slid up starts.
+  void StartWalkThrough();
+
+  // Buttons, tips and layout.
+  void RegisterTips();
+  void BuildButtonGroups();
+  void MainMenuSpace();
+  void SubMenuSpace();
+  int32_t WindowWidth();
+  int32_t WindowHeight();
+  double PixelsAcross(double pixels) const;
+  double PixelsDown(double pixels) const;
+
+  // Guided steps.
+  void FollowFinishedClip(const std::string& finished);
+  void FollowTestRun();
+  void AskInternetAccess();
+  void AskForMoreTests();
+  void OfferFreeAccess();
+  // The test clip loops while tests run off the user-interface thread with
+  // the window's input refused; then it ends after its current pass.
+  void StartTestRun(int32_t run, std::function<void()> tests);
+  void FinishTestRun();
+  void AllowInput(bool flag);
+  void EndSection();
+  // Where the question windows stand: their top at the play button's, their
+  // right edge at the video's, in screen twips.
+  int32_t DialogTop();
+  int32_t DialogRight();
+  void StartInstaller(std::initializer_list<std::string_view> pathOnCd);
+  enum class ReturnSwitch { With, Without };
+  // Registers the guide to start once at the next logon.
+  void AddRunOnceReturn(ReturnSwitch returnSwitch);
+
+  // Start-up's tail.
+  void HandleReturnSwitch(std::string_view commandLine);
+  void CheckDialUpNetworking();
+
+  // Readiness.
+  void ApplyOverride(const char* key, bool& field, std::vector<std::string>* list,
+                     const char* forcedEntry);
+  bool StoredResultTrue(const char* key);
+  std::string ReportFolder();
+
+  // A failure inside a handler, which the guide reports and survives.
+  void ShowRunTimeError(const std::exception& error, const std::string& where);
+
   DemoBarPorts ports_;
-  OneBasedList<std::string> cdRootList_;
+  DemoBarControls controls_;
   TAppBar AppBar;
+  frmAskIntAcc askIntAcc_;
+  frmOfferISP offerIsp_;
+  frmMoreTests moreTests_;
+  ButtonGroup MainGroup;
+  ButtonGroup ConnectGroup;
+  ButtonGroup SiteGroup;
+  ButtonGroup OrderingGroup;
+
+  OneBasedList<std::string> cdRootList_;
+  OneBasedList<std::string> playQueue_;
+  // The current clip's cues, replaced when a section starts a clip.
+  std::unique_ptr<Flasher> flasher_ = std::make_unique<Flasher>();
+  PlaybackState playback_;
+  MenuState menu_;
+  // Where the layout left the commentary's frame: the main menu starts below it.
+  double scriptBorderBottom_ = 0;
+  ReadinessResults results_;
+
+  // The player's listener, forwarding to the two handlers above.
+  class PlayerEvents;
+  std::unique_ptr<PlayerEvents> playerEvents_;
+  bool loaded_ = false;
 };
 
 }  // namespace orvane

@@ -33,7 +33,7 @@ struct QuestionLabel {
 
 struct QuestionDesign {
   std::string caption;
-  // The window's outer size.
+  // The window's inside, without the frame the window manager adds.
   int32_t width = 0;
   int32_t height = 0;
   std::vector<QuestionButton> buttons;

@@ -53,6 +53,9 @@ void Scrolly::Finish() {
 
 void Scrolly::Reset() {
   currentLine_ = 1;
+  // The rewind that calls for this reports its first frame only after it has
+  // returned; drawing at the frame held would leave line 1 behind for good.
+  currentFrame_ = 0;
   Redraw();
 }
 

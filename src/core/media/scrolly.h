@@ -43,7 +43,7 @@ class Scrolly : public VideoPlayerListener {
   // Redraws every 20 ms from now on; does nothing while there are no lines.
   void Start();
   void Finish();
-  // Back to line 1 and redraws at once with the frame held.
+  // Back to line 1 at the clip's first frame, and redraws at once.
   void Reset();
   // Jumps to a frame: the line current at that frame becomes current (the
   // last but one beyond the last line's frame) and the scroller redraws.

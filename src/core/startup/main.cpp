@@ -6,13 +6,14 @@
 
 namespace orvane {
 
-StartResult Main(InstanceLock& lock, MessageBoxes& boxes, DemoBar& demoBar) {
+StartResult Main(InstanceLock& lock, MessageBoxes& boxes, DemoBar& demoBar,
+                 std::string_view commandLine) {
   if (!lock.TryAcquire()) {
     boxes.Show("You already have the ORVANE Guide open", MessageBoxIcon::Exclamation,
                MessageBoxButtons::Ok, kGuideMessageTitle);
     return StartResult::Ended;
   }
-  return demoBar.Display() ? StartResult::WindowShown : StartResult::Ended;
+  return demoBar.Display(commandLine) ? StartResult::WindowShown : StartResult::Ended;
 }
 
 }  // namespace orvane

@@ -34,6 +34,8 @@ class SystemServices {
   // The path as it is spelled on disk, found without regard to letter case
   // component by component; the path unchanged when it does not exist.
   virtual std::string ActualPath(const std::string& path) = 0;
+  // Creates the folder and any missing parent; false when it could not.
+  virtual bool CreateFolder(const std::string& path) = 0;
   // Deletes the file; every failure is ignored.
   virtual void RemoveFile(const std::string& path) = 0;
 
@@ -45,8 +47,18 @@ class SystemServices {
   // returns without waiting; the result is the shell's own and unexamined.
   virtual int32_t ShellOpen(const std::string& file, WindowShow show) = 0;
 
+  // Starts the program with exactly these arguments, each passed as it is
+  // (no shell reads them), in a normal, focused window, and returns without
+  // waiting; false when it could not be started.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+
+  // The year the file was last modified; no value when it cannot be read.
+  virtual std::optional<int32_t> LastModifiedYear(const std::string& path) = 0;
+
   // The folder holding the running program, without a trailing separator.
   virtual std::string ProgramFolder() = 0;
+  // The running program's file name without its folder or extension.
+  virtual std::string ExecutableBaseName() = 0;
 };
 
 }  // namespace orvane

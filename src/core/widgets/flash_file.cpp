@@ -34,7 +34,6 @@ int32_t CuePart(const std::string& text, const std::string& where) {
 std::vector<FlashCue> ReadFlashFile(const std::string& path) {
   const std::vector<std::string> lines = ReadTextLines(path);
   const auto cueCount = std::count_if(lines.begin(), lines.end(), IsCueLine);
-  if (cueCount == 0) throw FlashFileError("No flash cue in " + path);
   std::vector<FlashCue> cues;
   cues.reserve(static_cast<size_t>(cueCount));
   for (size_t index = 0; index < lines.size(); ++index) {

@@ -17,8 +17,8 @@ struct FlashCue {
   bool operator==(const FlashCue&) const = default;
 };
 
-// A flash file that holds no cue, or a cue line that is not "frame:button";
-// what() names the file and, for a bad cue, the line counted from 1.
+// A cue line that is not "frame:button"; what() names the file and the line,
+// counted from 1.
 class FlashFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -29,8 +29,8 @@ class FlashFileError : public std::runtime_error {
 // lines whose first two characters are "//" (a blank before them makes the
 // line a cue). A cue line is split at its first colon; each part must be a
 // number, blanks around it allowed, rounded halves to even.
-// Throws TextFileError when the file cannot be read, FlashFileError when it
-// holds no cue or a cue line is malformed.
+// A file without a cue line gives no cues. Throws TextFileError when the file
+// cannot be read, FlashFileError when a cue line is malformed.
 std::vector<FlashCue> ReadFlashFile(const std::string& path);
 
 }  // namespace orvane

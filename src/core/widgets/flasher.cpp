@@ -7,7 +7,15 @@ namespace orvane {
 void Flasher::FlashFile(const std::string& strFile) {
   noFile_ = !std::filesystem::exists(strFile);
   if (noFile_) return;
-  cues_ = ReadFlashFile(strFile);
+  try {
+    cues_ = ReadFlashFile(strFile);
+  } catch (...) {
+    // A file that cannot be loaded leaves no cue behind to fire at the wrong frame.
+    noFile_ = true;
+    throw;
+  }
+  // Without a cue the clip has no flashes, as without a file.
+  noFile_ = cues_.empty();
   current_ = 0;
 }
 

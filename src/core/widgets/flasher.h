@@ -12,10 +12,10 @@ namespace orvane {
 
 class Flasher {
  public:
-  // Loads a flash file. A missing file is no error: the clip has no flashes
-  // (NextFlash gives -1, ButtonToFlash 0) and the earlier file's cues are kept
-  // unused. Throws TextFileError or FlashFileError when the file exists but
-  // cannot be loaded; the flasher then keeps its earlier cues and position.
+  // Loads a flash file. A missing file, or one without a cue, is no error:
+  // the clip has no flashes (NextFlash gives -1, ButtonToFlash 0). Throws
+  // TextFileError or FlashFileError when the file exists but cannot be
+  // loaded; the clip then has no flashes either.
   void FlashFile(const std::string& strFile);
 
   // The frame of the first cue, in file order, beyond lFrame, and makes it

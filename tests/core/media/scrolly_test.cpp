@@ -188,13 +188,14 @@ TEST_F(ScrollyTest, OnTheLastLineRedrawsStopUntilARepaintWhileStopped) {
   EXPECT_EQ(LineTop(4), 30);
 }
 
-TEST_F(ScrollyTest, ResetGoesBackToLineOneWithTheFrameHeld) {
+TEST_F(ScrollyTest, ResetGoesBackToLineOneAtTheFirstFrame) {
   Load(kFourLines);
   scrolly_.Position(250);
-  scrolly_.FrameChanged(50);
+  scrolly_.FrameChanged(250);
   scrolly_.Reset();
   EXPECT_EQ(scrolly_.CurrentLine(), 1);
-  EXPECT_EQ(LineTop(1), 22);
+  EXPECT_EQ(scrolly_.CurrentFrame(), 0);
+  EXPECT_EQ(LineTop(1), 30);
 }
 
 TEST_F(ScrollyTest, LoadingRendersTheWholeTextOnceAndReplacesTheOldResources) {

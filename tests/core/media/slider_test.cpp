@@ -7,21 +7,13 @@
 #include "support/fake_video_player.h"
 #include "support/manual_timer.h"
 #include "support/recording_commentary_surface.h"
+#include "support/recording_slider_view.h"
 #include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
 
-class RecordingSliderView : public SliderView {
- public:
-  void MoveThumb(int32_t l, int32_t t) override {
-    left = l;
-    top = t;
-  }
-  void ShowLamp(Lamp l) override { lamp = l; }
-  int32_t left = -1, top = -1;
-  Lamp lamp = Lamp::Green;
-};
+using testing::RecordingSliderView;
 
 using Seek = std::pair<int16_t, bool>;
 

@@ -3,13 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/basics/path.h"
-#include "core/guide/demo_bar.h"
-#include "support/fake_demo_bar_view.h"
-#include "support/fake_docking.h"
+#include "support/fake_guide.h"
 #include "support/fake_instance_lock.h"
-#include "support/fake_system_services.h"
-#include "support/in_memory_settings_store.h"
-#include "support/message_box_recorder.h"
 
 namespace orvane {
 namespace {
@@ -19,83 +14,91 @@ using ::testing::IsEmpty;
 
 class StartUpTest : public ::testing::Test {
  protected:
-  StartResult Start() { return Main(lock_, boxes_, demoBar_); }
+  StartUpTest() {
+    // Wherever the guide looks first, the CD turns up after its prompt.
+    guide_.boxes.onShow = [this](const auto& box) {
+      if (box.text != "Please replace the ORVANE CD and click OK.") return;
+      for (const std::string& root : guide_.bar.CdRootList()) {
+        guide_.services.files.insert(root + "ORVANE");
+      }
+    };
+  }
+  StartResult Start() { return Main(lock_, guide_.boxes, guide_.bar); }
   std::vector<std::string> Roots() const {
-    return {demoBar_.CdRootList().begin(), demoBar_.CdRootList().end()};
+    return {guide_.bar.CdRootList().begin(), guide_.bar.CdRootList().end()};
   }
 
   testing::FakeInstanceLock lock_;
-  testing::MessageBoxRecorder boxes_;
-  testing::InMemorySettingsStore settings_;
-  testing::FakeSystemServices services_;
-  testing::FakeDemoBarView view_;
-  testing::FakeDocking docking_;
-  DemoBar demoBar_{{settings_, services_, boxes_, view_, docking_.Ports(boxes_), docking_.form}};
+  testing::FakeGuide guide_;
 };
 
 TEST_F(StartUpTest, SecondInstanceShowsItsMessageAndNoWindow) {
   lock_.heldElsewhere = true;
-  services_.cdDriveRoots = std::vector<std::string>{"/media/cdrom/"};
+  guide_.services.cdDriveRoots = std::vector<std::string>{"/media/cdrom/"};
 
   EXPECT_EQ(Start(), StartResult::Ended);
 
-  ASSERT_EQ(boxes_.shown.size(), 1u);
-  EXPECT_EQ(boxes_.shown[0].text, "You already have the ORVANE Guide open");
-  EXPECT_EQ(boxes_.shown[0].icon, MessageBoxIcon::Exclamation);
-  EXPECT_EQ(boxes_.shown[0].buttons, MessageBoxButtons::Ok);
-  EXPECT_EQ(boxes_.shown[0].title, "ORVANE Guide");
-  EXPECT_THAT(view_.calls, IsEmpty());
+  ASSERT_EQ(guide_.boxes.shown.size(), 1u);
+  EXPECT_EQ(guide_.boxes.shown[0].text, "You already have the ORVANE Guide open");
+  EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
+  EXPECT_EQ(guide_.boxes.shown[0].buttons, MessageBoxButtons::Ok);
+  EXPECT_EQ(guide_.boxes.shown[0].title, "ORVANE Guide");
+  EXPECT_THAT(guide_.view.calls, IsEmpty());
 }
 
 TEST_F(StartUpTest, NoCdDriveShowsItsMessageAndNoWindow) {
   for (const auto& roots : {std::optional<std::vector<std::string>>{std::vector<std::string>{}},
                             std::optional<std::vector<std::string>>{}}) {
-    services_.cdDriveRoots = roots;
-    boxes_.shown.clear();
+    guide_.services.cdDriveRoots = roots;
+    guide_.boxes.shown.clear();
 
     EXPECT_EQ(Start(), StartResult::Ended);
 
-    ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text,
+    ASSERT_EQ(guide_.boxes.shown.size(), 1u);
+    EXPECT_EQ(guide_.boxes.shown[0].text,
               "Unable to Establish CD drives. Please call for technical support.");
-    EXPECT_EQ(boxes_.shown[0].icon, MessageBoxIcon::Exclamation);
-    EXPECT_EQ(boxes_.shown[0].title, "ORVANE Guide");
-    EXPECT_THAT(view_.calls, IsEmpty());
-    EXPECT_EQ(demoBar_.CdRootList().Count(), 0);
+    EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
+    EXPECT_EQ(guide_.boxes.shown[0].title, "ORVANE Guide");
+    EXPECT_THAT(guide_.view.calls, IsEmpty());
+    EXPECT_EQ(guide_.bar.CdRootList().Count(), 0);
   }
 }
 
 TEST_F(StartUpTest, ForcedRootWinsOverForcedLetterAndDrives) {
-  settings_.Set("Force", "CD*", "/srv/cdimage/");
-  settings_.Set("Force", "CD", "E");
-  services_.cdDriveRoots = std::vector<std::string>{"/media/cdrom/"};
+  guide_.settings.Set("Force", "CD*", guide_.CdRoot());
+  guide_.settings.Set("Force", "CD", "E");
+  guide_.services.cdDriveRoots = std::vector<std::string>{"/media/cdrom/"};
 
   EXPECT_EQ(Start(), StartResult::WindowShown);
 
-  EXPECT_THAT(Roots(), ElementsAre("/srv/cdimage/"));
-  EXPECT_THAT(view_.calls, ElementsAre("Load", "Show"));
-  EXPECT_THAT(boxes_.shown, IsEmpty());
+  EXPECT_THAT(Roots(), ElementsAre(guide_.CdRoot()));
+  EXPECT_THAT(guide_.view.calls, ElementsAre("Load", "Show"));
+  EXPECT_THAT(guide_.boxes.shown, IsEmpty());
+  // The window is loaded with the introduction, which does not play yet.
+  EXPECT_EQ(guide_.OpenedClip(), "introduction.");
+  EXPECT_FALSE(guide_.vid.Playing());
 }
 
 TEST_F(StartUpTest, ForcedLetterAloneGivesItsRootWithoutEnumeration) {
-  settings_.Set("Force", "CD", "E");
-  services_.cdDriveRoots = std::nullopt;  // enumeration would fail
+  guide_.settings.Set("Force", "CD", "E");
+  guide_.services.cdDriveRoots = std::nullopt;  // enumeration would fail
 
   EXPECT_EQ(Start(), StartResult::WindowShown);
 
   EXPECT_THAT(Roots(), ElementsAre(std::string("E:") + kPathSeparator));
 }
 
-TEST_F(StartUpTest, ForcedRootIsTakenUntested) {
-  settings_.Set("Force", "CD*", "/nowhere");
+TEST_F(StartUpTest, ForcedRootIsTakenUntestedAndAskedForAtLoad) {
+  guide_.settings.Set("Force", "CD*", "/nowhere/");
 
   EXPECT_EQ(Start(), StartResult::WindowShown);
 
-  EXPECT_THAT(Roots(), ElementsAre("/nowhere"));
+  EXPECT_THAT(Roots(), ElementsAre("/nowhere/"));
+  EXPECT_EQ(guide_.boxes.shown.at(0).text, "Please replace the ORVANE CD and click OK.");
 }
 
 TEST_F(StartUpTest, DrivesInTheSystemsOrder) {
-  services_.cdDriveRoots = std::vector<std::string>{"/media/cdrom1/", "/media/cdrom0/"};
+  guide_.services.cdDriveRoots = std::vector<std::string>{"/media/cdrom1/", "/media/cdrom0/"};
 
   EXPECT_EQ(Start(), StartResult::WindowShown);
 

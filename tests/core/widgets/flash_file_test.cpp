@@ -40,9 +40,7 @@ TEST_F(FlashFileTest, FailuresNameFileAndLine) {
                {"x:2\r\n", "line 1"},
                {"12:\t \r\n", "line 1"},
                {"1 2:3\r\n", "line 1"},
-               {"99999999999:1\r\n", "line 1"},
-               {"", "No flash cue"},
-               {"// only a comment\r\n12\r\n", "No flash cue"}};
+               {"99999999999:1\r\n", "line 1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     try {
@@ -54,6 +52,11 @@ TEST_F(FlashFileTest, FailuresNameFileAndLine) {
       EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
     }
   }
+}
+
+TEST_F(FlashFileTest, AFileWithoutACueLineGivesNoCues) {
+  EXPECT_EQ(Read(""), Cues{});
+  EXPECT_EQ(Read("// only a comment\r\n12\r\n"), Cues{});
 }
 
 TEST_F(FlashFileTest, MissingFileIsATextFileError) {

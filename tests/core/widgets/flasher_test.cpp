@@ -86,13 +86,21 @@ TEST_F(FlasherTest, FreshFlasherHasNoCues) {
   EXPECT_EQ(flasher_.ButtonToFlash(), -1);
 }
 
-TEST_F(FlasherTest, LoadFailuresGoToTheCallerAndKeepTheEarlierCues) {
+TEST_F(FlasherTest, AFileWithoutACueMeansNoFlashes) {
+  for (const char* bytes : {"", "// nothing\r\n", "// only\r\n12\r\n"}) {
+    Load("10:3\r\n");
+    Load(bytes);
+    EXPECT_EQ(flasher_.NextFlash(0), -1) << bytes;
+    EXPECT_EQ(flasher_.ButtonToFlash(), 0) << bytes;
+  }
+}
+
+TEST_F(FlasherTest, LoadFailuresGoToTheCallerAndLeaveNoCueBehind) {
   Load("10:3\r\n20:5\r\n");
   flasher_.NextFlash(10);
   EXPECT_THROW(Load("10:3\r\n // not a comment\r\n"), FlashFileError);
-  EXPECT_THROW(Load("// nothing\r\n"), FlashFileError);
-  EXPECT_EQ(flasher_.ButtonToFlash(), 5);
-  EXPECT_EQ(flasher_.NextFlash(0), 10);
+  EXPECT_EQ(flasher_.NextFlash(0), -1);
+  EXPECT_EQ(flasher_.ButtonToFlash(), 0);
 }
 
 }  // namespace

@@ -2,31 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "support/measuring_tooltip_view.h"
 
 namespace orvane {
 namespace {
 
-// Labels 195 twips a line; the description wraps at line breaks only.
-class MeasuringView : public TooltipView {
- public:
-  static constexpr int32_t kLine = 195;
-  void SetTexts(const std::string& m, const std::string& r) override {
-    message = m;
-    runningTime = r;
-  }
-  int32_t MessageWidth() const override { return frmTooltip::kMessageWidth; }
-  int32_t MessageHeight() const override {
-    return kLine * (1 + static_cast<int32_t>(std::count(message.begin(), message.end(), '\n')));
-  }
-  int32_t RunningTimeHeight() const override { return kLine; }
-  void Arrange(const TooltipLayout& l) override { layout = l; }
-  void SetShown(bool s) override { shown = s; }
-
-  std::string message, runningTime;
-  TooltipLayout layout;
-  bool shown = false;
-};
+using MeasuringView = testing::MeasuringTooltipView;
 
 class TooltipTest : public ::testing::Test {
  protected:

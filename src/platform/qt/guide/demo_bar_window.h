@@ -1,11 +1,28 @@
-// The main window on the desktop: a narrow tool window that the guide's logic
-// fills; closing it runs the guide's unload handler.
+// The main window on the desktop: a narrow tool window holding the video, the
+// slider, the transport, the commentary and the sixteen menu buttons, painted
+// from its skin. It places and paints nothing by itself: resizes, paints, keys
+// and the unload go to the guide's logic through the handlers.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 
+#include "core/guide/demo_bar.h"
 #include "core/guide/demo_bar_view.h"
+#include "core/widgets/frm_tooltip.h"
+#include "platform/qt/basics/qt_timer.h"
+#include "platform/qt/media/mpv_video_player.h"
+#include "platform/qt/media/scrolly_widget.h"
+#include "platform/qt/media/slider_widget.h"
+#include "platform/qt/media/video_widget.h"
+#include "platform/qt/widgets/picture_box.h"
+#include "platform/qt/widgets/soft_button_widget.h"
+#include "platform/qt/widgets/tooltip_window.h"
+
+class QPainter;
 
 namespace orvane::qt {
 
@@ -13,19 +30,66 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   Q_OBJECT
 
  public:
-  DemoBarWindow();
+  // The window's events, as the guide's logic takes them.
+  struct Handlers {
+    std::function<void()> resize;
+    std::function<void()> paint;
+    // The key's code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int16_t keyCode, int16_t shift)> keyUp;
+    // Once, when the window unloads, before it is destroyed.
+    std::function<void()> unload;
+  };
 
+  // twipsPerPixel: the twips in one of the window's pixels.
+  explicit DemoBarWindow(double twipsPerPixel);
+  ~DemoBarWindow() override;
+
+  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // The controls, for the guide's logic; they live as long as the window.
+  DemoBarControls Controls();
+
+  // DemoBarView
   void Load() override;
   void Show() override;
-
-  // Called once when the window unloads, before it is destroyed.
-  void SetUnloadHandler(std::function<void()> handler) { unloadHandler_ = std::move(handler); }
+  void Unload() override;
+  double TwipsPerPixelX() const override { return twipsPerPixel_; }
+  double TwipsPerPixelY() const override { return twipsPerPixel_; }
+  TwipSize ControlSize(WindowControl control) const override;
+  void PlaceControl(WindowControl control, double left, double top) override;
+  TwipSize PictureSize(SkinPicture picture) const override;
+  void DrawPicture(SkinPicture picture, int32_t top) override;
+  void AllowInput(bool allow) override;
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::function<void()> unloadHandler_;
+  QWidget& ControlWidget(WindowControl control) const;
+  const QImage& SkinImage(SkinPicture picture) const;
+  TwipSize TwipsOf(QSize pixels) const;
+
+  const double twipsPerPixel_;
+  Handlers handlers_;
+  QImage skinTop_, skinBody_, skinBottom_;
+  // The frames first: the controls they frame stand above them.
+  PictureBox picVideoBorder_;
+  PictureBox picScriptBorder_;
+  VideoWidget videoView_;
+  MpvVideoPlayer vid_;
+  SliderWidget slider_;
+  ScrollyWidget scrolly_;
+  std::array<std::unique_ptr<SoftButtonWidget>, kMenuButtonCount> sbOptions_;
+  SoftButtonWidget sbRewind_;
+  SoftButtonWidget sbPlay_;
+  SoftButtonWidget sbPause_;
+  TooltipWindow tipWindow_;
+  QtTimer tmr_;
+  // Set only while the window paints.
+  QPainter* painter_ = nullptr;
+  bool inputRefused_ = false;
   bool unloaded_ = false;
 };
 

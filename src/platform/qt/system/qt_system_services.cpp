@@ -1,11 +1,13 @@
 #include "platform/qt/system/qt_system_services.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -77,6 +79,9 @@ std::string QtSystemServices::SystemFolder() { return paths_.systemFolder.toStdS
 std::string QtSystemServices::WindowsFolder() { return paths_.windowsFolder.toStdString(); }
 std::string QtSystemServices::DialUpLibraryName() { return "pppd"; }
 std::string QtSystemServices::ProgramFolder() { return paths_.programFolder.toStdString(); }
+std::string QtSystemServices::ExecutableBaseName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+}
 
 bool QtSystemServices::CopyItem(const std::string& source, const std::string& destination) {
   const QString from = Q(ActualPath(source));
@@ -117,6 +122,10 @@ std::string QtSystemServices::ActualPath(const std::string& path) {
   return found.toStdString();
 }
 
+bool QtSystemServices::CreateFolder(const std::string& path) {
+  return QDir().mkpath(Q(ActualPath(path)));
+}
+
 void QtSystemServices::RemoveFile(const std::string& path) { QFile::remove(Q(ActualPath(path))); }
 
 std::optional<std::vector<std::string>> QtSystemServices::CdDriveRoots() {
@@ -135,6 +144,19 @@ int32_t QtSystemServices::ShellOpen(const std::string& file, WindowShow /*show*/
   // The desktop's handler decides its own window state.
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ActualPath(file)))) ? kShellOpened
                                                                                : kShellFailed;
+}
+
+bool QtSystemServices::StartProgram(const std::string& program,
+                                    const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << Q(argument);
+  return QProcess::startDetached(Q(ActualPath(program)), list);
+}
+
+std::optional<int32_t> QtSystemServices::LastModifiedYear(const std::string& path) {
+  const QDateTime modified = QFileInfo(Q(ActualPath(path))).lastModified();
+  if (!modified.isValid()) return std::nullopt;
+  return modified.date().year();
 }
 
 }  // namespace orvane::qt

@@ -34,10 +34,14 @@ class QtSystemServices : public SystemServices {
   bool CopyItem(const std::string& source, const std::string& destination) override;
   bool FileExists(const std::string& path) override;
   std::string ActualPath(const std::string& path) override;
+  bool CreateFolder(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::optional<std::vector<std::string>> CdDriveRoots() override;
   int32_t ShellOpen(const std::string& file, WindowShow show) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+  std::optional<int32_t> LastModifiedYear(const std::string& path) override;
   std::string ProgramFolder() override;
+  std::string ExecutableBaseName() override;
 
  private:
   SystemPaths paths_;

@@ -1,0 +1,120 @@
+// DemoBar's layout and skin: on every resize the window stacks its content
+// from the top (video, slider, transport, commentary) and lays the showing
+// menu out in the space left; on every paint it draws its skin.
+#include "core/guide/demo_bar.h"
+
+#include "core/basics/rounding.h"
+#include "core/basics/twips.h"
+#include "core/docking/app_bar_form.h"
+#include "core/guide/demo_bar_view.h"
+#include "core/media/video_player.h"
+#include "core/widgets/soft_button.h"
+
+namespace orvane {
+namespace {
+
+// Gaps of the layout, in pixels.
+constexpr double kVideoBorderTop = 5;
+constexpr double kGapBelow = 2;
+constexpr double kMenuGapAbove = 4;
+constexpr double kMenuGapBelow = 5;
+// The video's own size, in pixels.
+constexpr double kVideoWidth = 160;
+constexpr double kVideoHeight = 120;
+// Between the heading and its sub-menu, in twips.
+constexpr int32_t kHeadingGap = 60;
+
+}  // namespace
+
+void DemoBar::FormResize() {
+  // The window is shown, and so first laid out, only once it has loaded.
+  if (!loaded_) return;
+  DemoBarView& view = ports_.view;
+  const double width = ports_.form.Placement().Width;
+
+  const TwipSize videoBorder = view.ControlSize(WindowControl::picVideoBorder);
+  const double videoBorderTop = PixelsDown(kVideoBorderTop);
+  const double videoBorderLeft = (width - videoBorder.Width) / 2;
+  view.PlaceControl(WindowControl::picVideoBorder, videoBorderLeft, videoBorderTop);
+
+  const TwipRect video{0, 0, PixelsAcross(kVideoWidth), PixelsDown(kVideoHeight)};
+  controls_.vid.SetPlacement({videoBorderLeft + (videoBorder.Width - video.Width) / 2,
+                              videoBorderTop + (videoBorder.Height - video.Height) / 2, video.Width,
+                              video.Height});
+
+  const TwipSize slider = view.ControlSize(WindowControl::Slider);
+  const double sliderTop = videoBorderTop + videoBorder.Height + PixelsDown(kGapBelow);
+  view.PlaceControl(WindowControl::Slider, (width - slider.Width) / 2, sliderTop);
+
+  SoftButton& rewind = controls_.sbRewind;
+  SoftButton& play = controls_.sbPlay;
+  SoftButton& pause = controls_.sbPause;
+  const int32_t gap =
+      RoundHalfEven((width - (rewind.Width() + play.Width() + pause.Width())) / 4);
+  rewind.SetLeft(gap);
+  play.SetLeft(rewind.Left() + rewind.Width() + gap);
+  pause.SetLeft(play.Left() + play.Width() + gap);
+  rewind.SetTop(RoundHalfEven(sliderTop + slider.Height + PixelsDown(kGapBelow)));
+  play.SetTop(rewind.Top());
+  pause.SetTop(rewind.Top());
+
+  const TwipSize scriptBorder = view.ControlSize(WindowControl::picScriptBorder);
+  const double scriptBorderTop = rewind.Top() + rewind.Height() + PixelsDown(kGapBelow);
+  const double scriptBorderLeft = (width - scriptBorder.Width) / 2;
+  view.PlaceControl(WindowControl::picScriptBorder, scriptBorderLeft, scriptBorderTop);
+  scriptBorderBottom_ = scriptBorderTop + scriptBorder.Height;
+
+  const TwipSize scrolly = view.ControlSize(WindowControl::Scrolly);
+  view.PlaceControl(WindowControl::Scrolly,
+                    scriptBorderLeft + (scriptBorder.Width - scrolly.Width) / 2,
+                    scriptBorderTop + (scriptBorder.Height - scrolly.Height) / 2);
+
+  if (menu_.HeadingButton == nullptr) {
+    MainMenuSpace();
+    MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
+  } else {
+    SubMenuSpace();
+    menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
+  }
+}
+
+void DemoBar::MainMenuSpace() {
+  menu_.MenuTop = RoundHalfEven(scriptBorderBottom_ + PixelsDown(kMenuGapAbove));
+  menu_.MenuHeight = RoundHalfEven(WindowHeight() - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+}
+
+void DemoBar::SubMenuSpace() {
+  const SoftButton& heading = *menu_.HeadingButton;
+  menu_.MenuTop = heading.Top() + heading.Height() + kHeadingGap;
+  menu_.MenuHeight = RoundHalfEven(WindowHeight() - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+}
+
+void DemoBar::FormPaint() {
+  DemoBarView& view = ports_.view;
+  const double height = ports_.form.Placement().Height;
+  const int32_t topHeight = RoundHalfEven(view.PictureSize(SkinPicture::mpicTop).Height);
+  const int32_t bodyHeight = RoundHalfEven(view.PictureSize(SkinPicture::mpicBody).Height);
+  const int32_t bottomHeight = RoundHalfEven(view.PictureSize(SkinPicture::mpicBottom).Height);
+
+  view.DrawPicture(SkinPicture::mpicTop, 0);
+  if (bodyHeight > 0) {
+    for (int32_t top = topHeight; top <= height; top += bodyHeight) {
+      view.DrawPicture(SkinPicture::mpicBody, top);
+    }
+  }
+  view.DrawPicture(SkinPicture::mpicBottom, RoundHalfEven(height - bottomHeight));
+}
+
+int32_t DemoBar::WindowWidth() { return RoundHalfEven(ports_.form.Placement().Width); }
+
+int32_t DemoBar::WindowHeight() { return RoundHalfEven(ports_.form.Placement().Height); }
+
+double DemoBar::PixelsAcross(double pixels) const {
+  return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelX());
+}
+
+double DemoBar::PixelsDown(double pixels) const {
+  return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelY());
+}
+
+}  // namespace orvane

@@ -1,0 +1,91 @@
+// DemoBar's report: the readiness results as an HTML page made from the
+// CD's template, with an internet shortcut to it on the desktop, and the
+// shortcut to the maker's internet provider.
+#include "core/guide/demo_bar.h"
+
+#include "core/basics/path.h"
+#include "core/basics/text_file.h"
+#include "core/guide/report_template.h"
+#include "core/system/message_boxes.h"
+#include "core/system/settings_store.h"
+#include "core/system/system_services.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kReportPage = "TelvarroToolkitReport.htm";
+constexpr const char* kReportIcon = "orvaneicon.ico";
+constexpr const char* kProviderIcon = "tolmer.ico";
+constexpr const char* kLineEnd = "\r\n";
+
+std::string InternetShortcut(const std::string& url, const std::string& iconFile) {
+  return std::string("[InternetShortcut]") + kLineEnd + "URL=" + url + kLineEnd +
+         "IconFile=" + iconFile + kLineEnd + "IconIndex=0" + kLineEnd;
+}
+
+}  // namespace
+
+std::string DemoBar::ReportFolder() {
+  return ports_.services.ActualPath(JoinPath(ports_.services.ProgramFilesFolder(), "orvane"));
+}
+
+void DemoBar::WriteReport() {
+  const std::string mediaRoot = LocateMediaRoot();
+  SystemServices& services = ports_.services;
+  std::string reportFolder = ReportFolder();
+  if (!services.FileExists(reportFolder)) {
+    // The copy becomes the report folder, with the report's icon in it.
+    if (!services.CopyItem(CdPath(mediaRoot, {"ORVANE"}), reportFolder)) {
+      ports_.boxes.Show("Unable to generate report. Please call for technical support.",
+                        MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kProgramTitle);
+      return;
+    }
+    reportFolder = ReportFolder();
+  }
+
+  std::string page;
+  for (std::string line : ReadTextLines(CdPath(mediaRoot, {"flash", "TelvarroToolkitReport.fla"}))) {
+    FillPlaceholders(line, [this](ReportText text) {
+      switch (text) {
+        case ReportText::ModemInstalled: return ModemInstalledText();
+        case ReportText::ModemModel: return ModemModelText();
+        case ReportText::PhoneLine: return PhoneLineText();
+        case ReportText::FreeAccess: return FreeAccessText();
+        case ReportText::Isp: return IspText();
+      }
+      return std::string();
+    });
+    page += line + kLineEnd;
+  }
+  WriteText(JoinPath(reportFolder, kReportPage), page);
+  WriteReportShortcut(reportFolder);
+}
+
+void DemoBar::WriteReportShortcut(const std::string& reportFolder) {
+  WriteText(JoinPath(ports_.services.DesktopFolder(), "TelvarroToolkitReport.url"),
+            InternetShortcut("file://" + JoinPath(reportFolder, kReportPage),
+                             JoinPath(reportFolder, kReportIcon)));
+}
+
+void DemoBar::WriteIspShortcut() {
+  CopyIspIcon();
+  const std::string provider = ports_.settings.GetSetting(
+      kSettingsApplication, kNetworkSection, kProviderAddressKey, kDefaultProviderAddress);
+  WriteText(JoinPath(ports_.services.DesktopFolder(), "tolmers.url"),
+            InternetShortcut(provider, JoinPath(ReportFolder(), kProviderIcon)));
+}
+
+void DemoBar::CopyIspIcon() {
+  try {
+    SystemServices& services = ports_.services;
+    const std::string reportFolder = ReportFolder();
+    if (!services.FileExists(reportFolder)) services.CreateFolder(reportFolder);
+    const std::string icon = JoinPath(reportFolder, kProviderIcon);
+    if (services.FileExists(icon)) return;
+    services.CopyItem(CdPath(LocateMediaRoot(), {"ORVANE", kProviderIcon}), icon);
+  } catch (const std::exception&) {
+    // Without the icon the shortcut still works.
+  }
+}
+
+}  // namespace orvane

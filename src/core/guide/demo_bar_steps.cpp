@@ -1,0 +1,244 @@
+// DemoBar's guided steps: each time a clip ends, the finished clip leaves
+// the queue and its name decides what follows: the next clip, a question, a
+// test run behind the looping test clip, the report, the free-access offer,
+// or the end of the section or of the guide.
+#include "core/guide/demo_bar.h"
+
+#include "core/basics/boolean_text.h"
+#include "core/basics/rounding.h"
+#include "core/docking/app_bar_form.h"
+#include "core/guide/clip_names.h"
+#include "core/guide/demo_bar_view.h"
+#include "core/guide/finished_clip.h"
+#include "core/guide/test_runner.h"
+#include "core/media/scrolly.h"
+#include "core/media/slider.h"
+#include "core/media/video_player.h"
+#include "core/system/globals.h"
+#include "core/system/message_boxes.h"
+#include "core/system/settings_store.h"
+#include "core/widgets/soft_button.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kResultsSection = "AppData";
+constexpr const char* kOwnAccessAnswer = "You said that you had internet access";
+
+std::string Name(std::string_view name) { return std::string(name); }
+
+}  // namespace
+
+void DemoBar::vid_PlaybackEnded() {
+  if (!loaded_) return;
+  playback_.IsPlaying = false;
+  controls_.scrolly.Finish();
+  controls_.slider.Reset();
+  controls_.slider.SetEnabled(false);
+  if (playQueue_.Empty()) return;
+  const std::string finished = playQueue_.Item(1);
+  playQueue_.Remove(1);
+  try {
+    FollowFinishedClip(finished);
+  } catch (const std::exception& error) {
+    ShowRunTimeError(error, "vid_PlaybackEnded");
+    playback_.TestRunning = false;
+    AllowInput(true);
+    EndSection();
+  }
+}
+
+void DemoBar::FollowFinishedClip(const std::string& finished) {
+  switch (ClassifyFinishedClip(finished)) {
+    case FinishedClip::Credits:
+      ports_.view.Unload();
+      return;
+    case FinishedClip::Hardware:
+      if (!DunInstalled(ports_.services)) {
+        // The section stays active and the menu locked until the user pauses.
+        ports_.boxes.Show(
+            "Your PC does not have DUN installed. To do this goto the start menu, select "
+            "settings, control panel and then Add/Remove Programs.",
+            MessageBoxIcon::Information, MessageBoxButtons::Ok, kProgramTitle);
+        return;
+      }
+      StartTestRun(1, [this] { DetectModem(); });
+      return;
+    case FinishedClip::IspOverview:
+      AskInternetAccess();
+      return;
+    case FinishedClip::IspDontKnow:
+      StartTestRun(3, [this] {
+        DetectIsp();
+        if (results_.IspFound) TestPhoneLine();
+      });
+      return;
+    case FinishedClip::FreeAccessOffer:
+      OfferFreeAccess();
+      return;
+    case FinishedClip::TestClip:
+      FollowTestRun();
+      return;
+    case FinishedClip::FoundModem:
+      // The test clip plays once more, without a test.
+      playQueue_.Add(Name(clips::kTestClip));
+      playback_.GuideState = 2;
+      PlayClip();
+      AllowInput(false);
+      AllowInput(true);
+      return;
+    case FinishedClip::HardwareDone:
+      playback_.SectionActive = false;
+      controls_.slider.Finish();
+      WriteReport();
+      EnableMenu(true);
+      return;
+    case FinishedClip::MoreTestsQuestion:
+      AskForMoreTests();
+      return;
+    case FinishedClip::Other:
+      if (playQueue_.Empty()) {
+        EndSection();
+        return;
+      }
+      controls_.slider.SetEnabled(true);
+      PlayClip(FlasherUse::Same);
+      return;
+  }
+}
+
+void DemoBar::AskInternetAccess() {
+  switch (askIntAcc_.InternetAccess(DialogTop(), DialogRight())) {
+    case frmAskIntAcc::kHaveAccess:
+      playQueue_.Add(Name(clips::kIspYes));
+      results_.IspNames = {kOwnAccessAnswer};
+      ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "ISP", kOwnAccessAnswer);
+      WriteReport();
+      break;
+    case frmAskIntAcc::kNoAccess:
+      playQueue_.Add(Name(clips::kIspNo));
+      break;
+    case frmAskIntAcc::kDontKnow:
+      playQueue_.Add(Name(clips::kIspDontKnow));
+      break;
+    default:
+      break;
+  }
+  controls_.slider.SetEnabled(true);
+  PlayClip();
+}
+
+void DemoBar::AskForMoreTests() {
+  if (!moreTests_.MoreTests(DialogTop(), DialogRight())) {
+    EndSection();
+    return;
+  }
+  const bool dialUpPresent = DunInstalled(ports_.services);
+  StartTestRun(4, [this, dialUpPresent] {
+    if (dialUpPresent) DetectModem();
+    DetectIsp();
+    TestPhoneLine();
+  });
+}
+
+void DemoBar::FollowTestRun() {
+  switch (playback_.GuideState) {
+    case 1:
+      ApplyModemOverride();
+      playQueue_.Add(Name(results_.ModemFound ? clips::kFoundModem1 : clips::kNoModem));
+      MarkTestsDone();
+      break;
+    case 2:
+      ApplyPhoneOverride();
+      playQueue_.Add(Name(clips::kFoundModem2));
+      break;
+    case 3:
+      ApplyIspOverride();
+      ApplyPhoneOverride();
+      if (results_.IspFound && results_.PhoneWorking) {
+        playQueue_.Add(Name(clips::kIspDontKnowYes));
+      } else {
+        playQueue_.Add(Name(clips::kIspDontKnowNo1));
+        playQueue_.Add(Name(clips::kIspDontKnowNo2));
+      }
+      break;
+    case 4:
+      WriteReport();
+      playQueue_.Add(Name(clips::kIfYouAreHappy));
+      break;
+    default:
+      break;
+  }
+  controls_.slider.SetEnabled(true);
+  PlayClip();
+}
+
+void DemoBar::StartTestRun(int32_t run, std::function<void()> tests) {
+  playback_.TestRunning = true;
+  playQueue_.Add(Name(clips::kTestClip));
+  playback_.GuideState = run;
+  // The test clip repeats until the tests are done.
+  PlayClip();
+  AllowInput(false);
+  ports_.tests.Run(
+      [tests = std::move(tests)] {
+        try {
+          tests();
+        } catch (...) {
+          // A test that fails finds nothing; the run still ends.
+        }
+      },
+      [this] { FinishTestRun(); });
+}
+
+void DemoBar::FinishTestRun() {
+  if (!loaded_) return;
+  AllowInput(true);
+  playback_.TestRunning = false;
+  // The test clip ends after its current pass.
+  controls_.vid.SetLooping(false);
+  controls_.vid.Play();
+}
+
+void DemoBar::OfferFreeAccess() {
+  playback_.SectionActive = false;
+  controls_.slider.Finish();
+  bool moreAbout = results_.MoreAboutFreeAccess;
+  const bool installNow = offerIsp_.WouldLikeOurISP(DialogTop(), DialogRight(), moreAbout);
+  results_.MoreAboutFreeAccess = moreAbout;
+  if (installNow) {
+    // The guide comes back after the installer's restart, on the getting-connected menu.
+    AddRunOnceReturn(ReturnSwitch::With);
+    StartInstaller({"dornelisp", "ie5setup.exe"});
+  }
+  ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "FreeAccess",
+                              BooleanText(results_.MoreAboutFreeAccess));
+  WriteReport();
+  EnableMenu(true);
+}
+
+void DemoBar::StartInstaller(std::initializer_list<std::string_view> pathOnCd) {
+  const std::string installer = CdPath(LocateMediaRoot(), pathOnCd);
+  if (ports_.services.StartProgram(installer, {})) return;
+  ports_.boxes.Show("Unable to start " + installer + ". Please call for technical support.",
+                    MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kGuideMessageTitle);
+}
+
+void DemoBar::EndSection() {
+  playback_.SectionActive = false;
+  controls_.slider.Finish();
+  EnableMenu(true);
+}
+
+void DemoBar::AllowInput(bool flag) { ports_.view.AllowInput(flag); }
+
+int32_t DemoBar::DialogTop() {
+  return RoundHalfEven(ports_.form.Placement().Top + controls_.sbPlay.Top());
+}
+
+int32_t DemoBar::DialogRight() {
+  const TwipRect video = controls_.vid.Placement();
+  return RoundHalfEven(ports_.form.Placement().Left + video.Left + video.Width);
+}
+
+}  // namespace orvane

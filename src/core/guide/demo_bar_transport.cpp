@@ -1,0 +1,84 @@
+// DemoBar's transport: play, pause and rewind under the video, the slider's
+// jumps, the hidden speed keys, and the menu locked while a clip plays.
+#include "core/guide/demo_bar.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/media/scrolly.h"
+#include "core/media/slider.h"
+#include "core/media/video_player.h"
+#include "core/widgets/soft_button.h"
+
+namespace orvane {
+namespace {
+
+constexpr int16_t kShiftMaskCtrlAlt = 2 | 4;
+constexpr int16_t kKeypadPlus = 107;
+constexpr int16_t kKeypadMinus = 109;
+constexpr int32_t kRateStep = 100;
+constexpr int16_t kCloseButton = 4;
+
+// The player takes 16 bits; the keys move the rate without bound.
+int16_t RateForPlayer(int32_t rate) {
+  return static_cast<int16_t>(std::clamp<int32_t>(rate, std::numeric_limits<int16_t>::min(),
+                                                  std::numeric_limits<int16_t>::max()));
+}
+
+}  // namespace
+
+void DemoBar::sbPlay_Click() { Play(); }
+
+void DemoBar::Play() {
+  if (!RequireSection()) return;
+  if (!playback_.ClosingCredits) EnableMenu(false);
+  playback_.IsPlaying = true;
+  controls_.vid.Play();
+  controls_.scrolly.Start();
+  controls_.slider.Start();
+}
+
+void DemoBar::sbPause_Click() {
+  if (!RequireSection()) return;
+  if (!playback_.ClosingCredits) EnableMenu(true);
+  playback_.IsPlaying = false;
+  controls_.vid.Pause();
+  controls_.scrolly.Finish();
+  controls_.slider.Finish();
+}
+
+void DemoBar::sbRewind_Click() {
+  if (!RequireSection()) return;
+  controls_.vid.Rewind();
+  playback_.NextCueFrame = flasher_->NextFlash(0);
+  controls_.scrolly.Reset();
+  if (playback_.IsPlaying) {
+    controls_.vid.Play();
+  } else {
+    controls_.slider.Reset();
+  }
+}
+
+void DemoBar::Slider_Repositioned(int32_t lFrameNumber) {
+  playback_.NextCueFrame = flasher_->NextFlash(lFrameNumber);
+}
+
+void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
+  if (Shift != kShiftMaskCtrlAlt) return;
+  if (KeyCode == kKeypadPlus) playback_.PlaybackRate += kRateStep;
+  if (KeyCode == kKeypadMinus) playback_.PlaybackRate -= kRateStep;
+  controls_.vid.SetRate(RateForPlayer(playback_.PlaybackRate));
+  // A rate change may leave the player stopped.
+  if (playback_.IsPlaying) controls_.vid.Play();
+}
+
+void DemoBar::EnableMenu(bool flag) {
+  // The close button stays usable at all times.
+  for (int16_t index = 0; index < kMenuButtonCount; ++index) {
+    if (index != kCloseButton) controls_.sbOptions[static_cast<size_t>(index)]->SetEnabled(flag);
+  }
+  // The heading of an open sub-menu is a title, never a button.
+  if (menu_.HeadingButton != nullptr) menu_.HeadingButton->SetEnabled(false);
+}
+
+}  // namespace orvane

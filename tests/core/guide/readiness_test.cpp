@@ -1,0 +1,204 @@
+// The readiness tests, what they store, the overrides that force a result,
+// and the report texts read from the store.
+#include <gmock/gmock.h>
+
+#include "support/fake_guide.h"
+
+namespace orvane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::FakeGuide;
+
+constexpr const char* kUnable = "Toolkit unable to detect this.";
+
+TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
+  const struct {
+    const char* name;
+    bool result;
+    std::vector<std::string> names;
+    bool fillNames;
+    const char* storedModem;
+    const char* storedManu;
+  } cases[] = {
+      {"two modems", true, {"Acme V.90", "Other 56k"}, true, "True", "Acme V.90"},
+      {"none", false, {}, true, "False", ""},
+      {"a modem but no names", true, {}, false, "True", ""},
+  };
+  for (const auto& c : cases) {
+    FakeGuide guide;
+    guide.modems.result = c.result;
+    guide.modems.names = c.names;
+    guide.modems.fillNames = c.fillNames;
+    guide.bar.DetectModem();
+    EXPECT_EQ(guide.bar.Results().ModemFound, c.result) << c.name;
+    EXPECT_EQ(guide.AppData("Modem"), c.storedModem) << c.name;
+    EXPECT_EQ(guide.AppData("Manu"), c.storedManu) << c.name;
+  }
+}
+
+TEST(ReadinessTest, ProviderDetectionListsTheDialUpEntries) {
+  const struct {
+    const char* name;
+    std::optional<std::vector<std::string>> entries;
+    std::vector<std::string> namesBefore;
+    bool found;
+    std::vector<std::string> namesAfter;
+    const char* storedIsp;
+  } cases[] = {
+      {"one entry", std::vector<std::string>{"Vantry"}, {}, true, {"Vantry"}, "Vantry"},
+      {"an empty key keeps the names", std::vector<std::string>{}, {"Old"}, false, {"Old"}, "Old"},
+      {"no key after the user said so",
+       std::nullopt,
+       {"You said that you had internet access"},
+       false,
+       {"You said that you had internet access"},
+       "You said that you had internet access"},
+      {"no key, nothing known", std::nullopt, {}, false, {}, ""},
+  };
+  for (const auto& c : cases) {
+    FakeGuide guide;
+    if (c.entries) guide.registry.keys["RemoteAccess\\Addresses"] = *c.entries;
+    ReadinessResults before;
+    before.IspNames = c.namesBefore;
+    guide.bar.SetResultsForTest(before);
+    guide.bar.DetectIsp();
+    EXPECT_EQ(guide.bar.Results().IspFound, c.found) << c.name;
+    EXPECT_EQ(guide.bar.Results().IspNames, c.namesAfter) << c.name;
+    EXPECT_EQ(guide.AppData("ISP"), c.storedIsp) << c.name;
+  }
+}
+
+TEST(ReadinessTest, PhoneLineTestRequestsTheAddressAndStoresTheAnswer) {
+  FakeGuide guide;
+  guide.http.result = true;
+  guide.bar.TestPhoneLine();
+  EXPECT_TRUE(guide.bar.Results().PhoneWorking);
+  EXPECT_EQ(guide.AppData("Phone"), "True");
+
+  guide.settings.Set("Network", "PhoneTestAddress", "http://127.0.0.1:8080/");
+  guide.http.result = false;
+  guide.bar.TestPhoneLine();
+  EXPECT_FALSE(guide.bar.Results().PhoneWorking);
+  EXPECT_EQ(guide.AppData("Phone"), "False");
+  EXPECT_THAT(guide.http.requests,
+              ElementsAre("http://network-test.debian.org/nm", "http://127.0.0.1:8080/"));
+}
+
+TEST(ReadinessTest, AnOverrideForcesTheResultOnceOrEveryTimeByItsLetterCase) {
+  const struct {
+    const char* forced;
+    bool applied;
+    bool result;
+    bool keyStays;
+  } cases[] = {
+      {"TRUE", true, true, false}, {"FALSE", true, false, false}, {"1", true, true, false},
+      {"0", true, false, false},   {"True", true, true, true},    {"False", true, false, true},
+      {"yes", false, false, true}, {"", false, false, false},
+  };
+  for (const auto& c : cases) {
+    FakeGuide guide;
+    guide.settings.Set("AppData", "Modem", "False");
+    if (*c.forced != '\0') guide.settings.Set("Force", "Modem", c.forced);
+    guide.bar.ApplyModemOverride();
+    EXPECT_EQ(guide.bar.Results().ModemFound, c.result) << c.forced;
+    if (c.applied && c.result) {
+      EXPECT_THAT(guide.bar.Results().ModemNames, ElementsAre("Overridden modem detection"));
+    } else {
+      EXPECT_THAT(guide.bar.Results().ModemNames, IsEmpty()) << c.forced;
+    }
+    EXPECT_EQ(guide.settings.Has("Force", "Modem"), c.keyStays) << c.forced;
+    // The stored results, and so the report, keep what the tests found.
+    EXPECT_EQ(guide.AppData("Modem"), "False") << c.forced;
+  }
+}
+
+TEST(ReadinessTest, TheThreeOverridesShareTheRule) {
+  FakeGuide guide;
+  ReadinessResults found;
+  found.ModemNames = {"Acme"};
+  found.IspNames = {"Vantry"};
+  found.IspFound = true;
+  found.PhoneWorking = true;
+  guide.bar.SetResultsForTest(found);
+  guide.settings.Set("Force", "ISP", "TRUE");
+  guide.settings.Set("Force", "Phone", "False");
+  guide.settings.Set("Force", "Modem", "maybe");
+
+  for (int pass = 0; pass < 2; ++pass) {
+    guide.bar.ApplyIspOverride();
+    guide.bar.ApplyPhoneOverride();
+    guide.bar.ApplyModemOverride();
+  }
+  EXPECT_THAT(guide.bar.Results().IspNames, ElementsAre("Overridden ISP Detection"));
+  EXPECT_FALSE(guide.bar.Results().PhoneWorking);
+  EXPECT_THAT(guide.bar.Results().ModemNames, ElementsAre("Acme"));
+  EXPECT_FALSE(guide.settings.Has("Force", "ISP"));
+  EXPECT_TRUE(guide.settings.Has("Force", "Phone"));
+  EXPECT_TRUE(guide.settings.Has("Force", "Modem"));
+
+  guide.settings.Set("Force", "ISP", "0");
+  guide.bar.ApplyIspOverride();
+  EXPECT_FALSE(guide.bar.Results().IspFound);
+  EXPECT_THAT(guide.bar.Results().IspNames, IsEmpty());
+}
+
+TEST(ReadinessTest, TestsDoneIsStoredAsTrueInCapitals) {
+  FakeGuide guide;
+  EXPECT_FALSE(guide.bar.TestsAlreadyDone());
+  guide.settings.Set("AppData", "TestsDone", "perhaps");
+  EXPECT_FALSE(guide.bar.TestsAlreadyDone());
+  guide.bar.MarkTestsDone();
+  EXPECT_EQ(guide.AppData("TestsDone"), "TRUE");
+  EXPECT_TRUE(guide.bar.TestsAlreadyDone());
+}
+
+TEST(ReadinessTest, ReportTextsReadTheStoreAfresh) {
+  const struct {
+    const char* key;
+    std::optional<std::string> stored;
+    std::string (DemoBar::*text)();
+    const char* expected;
+  } cases[] = {
+      {"Modem", "True", &DemoBar::ModemInstalledText, "Toolkit has detected a modem"},
+      {"Modem", "-1", &DemoBar::ModemInstalledText, "Toolkit has detected a modem"},
+      {"Modem", "yes", &DemoBar::ModemInstalledText, "Toolkit has not detected a modem"},
+      {"Modem", std::nullopt, &DemoBar::ModemInstalledText, "Toolkit has not detected a modem"},
+      {"Phone", "1", &DemoBar::PhoneLineText, "Yes, your telephone line is working"},
+      {"Phone", "0", &DemoBar::PhoneLineText, "No, your telephone line is not working"},
+      {"Phone", "yes", &DemoBar::PhoneLineText, "No, your telephone line is not working"},
+      {"FreeAccess", "True", &DemoBar::FreeAccessText, "Yes"},
+      {"FreeAccess", std::nullopt, &DemoBar::FreeAccessText, "No"},
+      {"ISP", "Vantry", &DemoBar::IspText, "Vantry"},
+      {"ISP", "", &DemoBar::IspText, kUnable},
+      {"ISP", std::nullopt, &DemoBar::IspText, kUnable},
+  };
+  for (const auto& c : cases) {
+    FakeGuide guide;
+    if (c.stored) guide.settings.Set("AppData", c.key, *c.stored);
+    EXPECT_EQ((guide.bar.*c.text)(), c.expected) << c.key << "=" << c.stored.value_or("(none)");
+  }
+}
+
+TEST(ReadinessTest, ModemModelNeedsAModemAndKeepsAnEmptyName) {
+  const struct {
+    std::optional<std::string> modem, manu;
+    const char* expected;
+  } cases[] = {
+      {"True", "Acme V.90", "Acme V.90"},
+      {"True", "", ""},
+      {"True", std::nullopt, kUnable},
+      {"False", "Acme V.90", kUnable},
+      {std::nullopt, std::nullopt, kUnable},
+  };
+  for (const auto& c : cases) {
+    FakeGuide guide;
+    if (c.modem) guide.settings.Set("AppData", "Modem", *c.modem);
+    if (c.manu) guide.settings.Set("AppData", "Manu", *c.manu);
+    EXPECT_EQ(guide.bar.ModemModelText(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,118 @@
+// The report page written from the CD's template, its desktop shortcut, and
+// the provider's shortcut with its icon.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/basics/text_file.h"
+#include "support/fake_guide.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::FakeGuide;
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  ReportTest() { guide_.Start(); }
+  fs::path ReportFolder() const { return fs::path(guide_.services.programFilesFolder) / "orvane"; }
+  fs::path Desktop() const { return guide_.services.desktopFolder; }
+  void WriteTemplate(std::string_view bytes) {
+    std::ofstream(guide_.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary) << bytes;
+  }
+  FakeGuide guide_;
+};
+
+TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
+  guide_.settings.Set("AppData", "Modem", "True");
+  guide_.settings.Set("AppData", "Manu", "Acme <V.90> & Co");
+  guide_.settings.Set("AppData", "ISP", "");
+  WriteTemplate("<p>***MODEM INSTALLED***: ***modem manufacturer and model***</p>\r\n"
+                "<p>***ISP***</p>\n<p>***TELEPHONE LINE WORKING*** ***YES/NO***</p>");
+
+  guide_.bar.WriteReport();
+
+  EXPECT_TRUE(fs::exists(ReportFolder() / "orvaneicon.ico"));
+  EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"),
+            "<p>Toolkit has detected a modem: Acme &lt;V.90&gt; &amp; Co</p>\r\n"
+            "<p>Toolkit unable to detect this.</p>\r\n"
+            "<p>No, your telephone line is not working No</p>\r\n");
+  const std::string folder = ReportFolder().string();
+  EXPECT_EQ(Bytes(Desktop() / "TelvarroToolkitReport.url"),
+            "[InternetShortcut]\r\nURL=file://" + folder + "/TelvarroToolkitReport.htm\r\nIconFile=" +
+                folder + "/orvaneicon.ico\r\nIconIndex=0\r\n");
+}
+
+TEST_F(ReportTest, AnEmptyTemplateGivesAnEmptyPageAndTheShortcut) {
+  WriteTemplate("");
+  guide_.bar.WriteReport();
+  EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"), "");
+  EXPECT_TRUE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
+}
+
+TEST_F(ReportTest, AnExistingReportFolderIsUsedAsItIs) {
+  fs::create_directories(ReportFolder());
+  guide_.bar.WriteReport();
+  EXPECT_THAT(guide_.services.copies, IsEmpty());
+  EXPECT_FALSE(fs::exists(ReportFolder() / "orvaneicon.ico"));
+  EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
+  // The shortcut still names the icon that is not there.
+  EXPECT_NE(Bytes(Desktop() / "TelvarroToolkitReport.url").find("orvaneicon.ico"), std::string::npos);
+}
+
+TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
+  guide_.services.copyFails = true;
+  guide_.bar.WriteReport();
+  ASSERT_EQ(guide_.boxes.shown.size(), 1u);
+  EXPECT_EQ(guide_.boxes.shown[0].text, "Unable to generate report. Please call for technical support.");
+  EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
+  EXPECT_EQ(guide_.boxes.shown[0].title, "Guide");
+  EXPECT_FALSE(fs::exists(ReportFolder()));
+  EXPECT_FALSE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
+}
+
+TEST_F(ReportTest, AMissingTemplateGoesToTheCaller) {
+  guide_.RemoveCdFile("flash/TelvarroToolkitReport.fla");
+  EXPECT_THROW(guide_.bar.WriteReport(), TextFileError);
+}
+
+TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
+  guide_.bar.WriteIspShortcut();
+  const std::string folder = ReportFolder().string();
+  EXPECT_EQ(Bytes(Desktop() / "tolmers.url"),
+            "[InternetShortcut]\r\nURL=http://www.tolmers.example/\r\nIconFile=" + folder +
+                "/tolmer.ico\r\nIconIndex=0\r\n");
+  EXPECT_EQ(Bytes(ReportFolder() / "tolmer.ico"), "provider icon");
+
+  // The icon is there now: the CD is not asked for again.
+  guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/");
+  guide_.services.files.clear();
+  guide_.RemoveCdFile("ORVANE");
+  guide_.bar.WriteIspShortcut();
+  EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
+  EXPECT_EQ(guide_.services.copies.size(), 1u);
+  EXPECT_NE(Bytes(Desktop() / "tolmers.url").find("URL=http://provider.example/\r\n"), std::string::npos);
+}
+
+TEST_F(ReportTest, TheProviderIconIsSilentOnEveryError) {
+  guide_.services.copyFails = true;
+  guide_.bar.WriteIspShortcut();
+  EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
+  EXPECT_TRUE(fs::is_directory(ReportFolder()));
+  EXPECT_TRUE(fs::exists(Desktop() / "tolmers.url"));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,172 @@
+#include "support/fake_guide.h"
+
+#include <fstream>
+
+#include "core/basics/letter_case.h"
+#include "core/basics/path.h"
+#include "core/guide/clip_names.h"
+#include "core/guide/report_template.h"
+
+namespace orvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::array<SoftButton*, kMenuButtonCount> Pointers(std::array<FakeSoftButton, kMenuButtonCount>& buttons) {
+  std::array<SoftButton*, kMenuButtonCount> pointers{};
+  for (size_t k = 0; k < buttons.size(); ++k) pointers[k] = &buttons[k];
+  return pointers;
+}
+
+// A picture that is only ever handed from place to place.
+class TestPicture : public Picture {};
+
+}  // namespace
+
+FolderSystemServices::FolderSystemServices(const fs::path& root) : root_(root) {
+  desktopFolder = (root / "desktop").string();
+  programFilesFolder = (root / "share").string();
+  programFolder = (root / "program").string();
+  fs::create_directories(desktopFolder);
+  fs::create_directories(programFilesFolder);
+}
+
+bool FolderSystemServices::CopyItem(const std::string& source, const std::string& destination) {
+  copies.emplace_back(source, destination);
+  if (copyFails) return false;
+  std::error_code error;
+  fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+           error);
+  return !error;
+}
+
+bool FolderSystemServices::FileExists(const std::string& path) {
+  if (files.count(path) != 0) return true;
+  std::error_code error;
+  return fs::path(path).string().starts_with(root_.string()) && fs::exists(path, error);
+}
+
+std::string FolderSystemServices::ActualPath(const std::string& path) {
+  std::error_code error;
+  if (!path.starts_with(root_.string()) || fs::exists(path, error)) return path;
+  fs::path found = root_;
+  for (const fs::path& part : fs::path(path).lexically_relative(root_)) {
+    fs::path match;
+    for (fs::directory_iterator entry(found, error), end; !error && entry != end; entry.increment(error)) {
+      if (LowerCase(entry->path().filename().string()) == LowerCase(part.string())) match = entry->path();
+    }
+    if (match.empty()) return path;
+    found = match;
+  }
+  return found.string();
+}
+
+bool FolderSystemServices::CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return !error;
+}
+
+FakeGuide::FakeGuide()
+    : bar({settings, services, registry, boxes, questions, modems, http, tests, view,
+           docking.Ports(boxes), docking.form},
+          {vid, scrolly, slider, Pointers(options), rewind, play, pause, tips, tmr}),
+      cdRoot_(WithTrailingSeparator((folder.Path() / "cd").string())) {
+  view.onShow = [this] { bar.FormResize(); };
+  view.onUnload = [this] { bar.FormUnload(); };
+  // Dial-up networking is present and recent.
+  services.files.insert("/usr/sbin/pppd");
+  services.modifiedYears["/usr/sbin/pppd"] = 2002;
+  for (int32_t number = 1; number <= 5; ++number) {
+    options[4].SetHighlight(number, std::make_shared<TestPicture>());
+  }
+
+  WriteBytes(OnCd("ORVANE/orvaneicon.ico"), "report icon");
+  WriteBytes(OnCd("ORVANE/tolmer.ico"), "provider icon");
+  WriteBytes(OnCd("ORVANE/bin/msdun13.exe"), "dial-up installer");
+  WriteBytes(OnCd("dornelisp/ie5setup.exe"), "free-access installer");
+  std::string report = "<html><body>\r\n";
+  for (const ReportPlaceholder& placeholder : kReportPlaceholders) {
+    report += "<p>" + std::string(placeholder.text) + "</p>\r\n";
+  }
+  report += "</body></html>\r\n";
+  WriteBytes(OnCd("flash/TelvarroToolkitReport.fla"), report);
+  for (const std::string& name : clips::AllClipNames()) {
+    SetClip(name, kClipFrames, "0:" + name + "\r\n15:more of " + name + "\r\n", "");
+  }
+}
+
+FakeGuide::~FakeGuide() = default;
+
+std::array<FakeSoftButton, kMenuButtonCount> FakeGuide::MenuButtons() {
+  std::array<FakeSoftButton, kMenuButtonCount> buttons;
+  buttons.fill(FakeSoftButton(2400, 525));
+  return buttons;
+}
+
+std::string FakeGuide::OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
+
+void FakeGuide::SetClip(std::string_view name, int32_t frames, std::string_view speech,
+                        std::string_view flash) {
+  const std::string base(name);
+  WriteBytes(OnCd("avis/" + base + "avi"), "video");
+  vid.AddClip(OnCd("avis/" + base + "avi"), frames);
+  WriteBytes(OnCd("scripts/" + base + "spe"), speech);
+  const fs::path flashFile = OnCd("flash/" + base + "fla");
+  if (flash.empty()) {
+    fs::remove(flashFile);
+  } else {
+    WriteBytes(flashFile, flash);
+  }
+}
+
+void FakeGuide::RemoveCdFile(std::string_view relative) { fs::remove_all(OnCd(relative)); }
+
+void FakeGuide::Start(std::string_view commandLine) {
+  settings.Set("Force", "CD*", cdRoot_);
+  bar.Display(commandLine);
+}
+
+void FakeGuide::FinishSlide() {
+  for (int ticks = 0; tmr.Running() && ticks < 1000; ++ticks) tmr.Tick();
+}
+
+std::vector<std::string> FakeGuide::Queue() const {
+  return {bar.PlayQueue().begin(), bar.PlayQueue().end()};
+}
+
+std::string FakeGuide::OpenedClip() const {
+  const auto& opened = vid.calls().opened;
+  if (opened.empty()) return {};
+  const std::string path = opened.back();
+  const std::string prefix = OnCd("avis/");
+  return path.substr(prefix.size(), path.size() - prefix.size() - 3);
+}
+
+std::vector<int16_t> FakeGuide::VisibleButtons() const {
+  std::vector<int16_t> visible;
+  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+    if (options[static_cast<size_t>(k)].Visible()) visible.push_back(k);
+  }
+  return visible;
+}
+
+std::vector<int16_t> FakeGuide::EnabledButtons() const {
+  std::vector<int16_t> enabled;
+  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+    if (options[static_cast<size_t>(k)].Enabled()) enabled.push_back(k);
+  }
+  return enabled;
+}
+
+std::string FakeGuide::AppData(const std::string& key) const {
+  const auto found = settings.values.find({kSettingsApplication, "AppData", key});
+  return found == settings.values.end() ? "(none)" : found->second;
+}
+
+}  // namespace orvane::testing
