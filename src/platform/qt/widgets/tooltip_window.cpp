@@ -20,6 +20,8 @@ TooltipWindow::TooltipWindow(double twipsPerPixel)
       twipsPerPixel_(twipsPerPixel),
       message_(this),
       runningTime_(this) {
+  // Names the window for whoever lists the screen's windows.
+  setWindowTitle("Tip");
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setBackgroundRole(QPalette::ToolTipBase);
   setForegroundRole(QPalette::ToolTipText);
