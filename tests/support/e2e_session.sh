@@ -104,6 +104,22 @@ start_guide() {
   guide_window > /dev/null
 }
 guide_running() { kill -0 "$guide_pid" 2>/dev/null; }
+# The clip the guide has open: the video file its player holds, by clip name.
+open_clip() {
+  find "/proc/$guide_pid/fd" -lname '*.avi' -printf '%l\n' 2>/dev/null | head -1 | sed 's|.*/||; s|avi$||'
+}
+# Writes each clip the guide opens, one a line, to the file, from now until
+# the session ends.
+record_clips() {  # record_clips FILE
+  (
+    last=""
+    while true; do
+      clip="$(open_clip)"
+      if [[ -n "$clip" && "$clip" != "$last" ]]; then echo "$clip" >> "$1"; last="$clip"; fi
+      sleep 0.1
+    done
+  ) & pids+=($!)
+}
 guide_ended() { ! guide_running; }
 
 # Where the guide's controls stand on a 1024 x 768 screen with the guide
