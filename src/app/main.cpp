@@ -9,7 +9,7 @@
 #include "platform/qt/docking/x11_app_bar_shell.h"
 #include "platform/qt/docking/x11_window_api.h"
 #include "platform/qt/guide/demo_bar_window.h"
-#include "platform/qt/startup/lock_file_instance_lock.h"
+#include "platform/qt/startup/flock_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
 #include "platform/qt/system/qt_system_services.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
 
-  orvane::qt::LockFileInstanceLock lock;
+  orvane::qt::FlockInstanceLock lock;
   orvane::qt::QtMessageBoxes boxes;
   orvane::qt::QtSettingsStore settings;
   orvane::qt::QtSystemServices services;
