@@ -97,6 +97,9 @@ TEST_F(XdgRegistryTest, TheEntryStartsExactlyItsProgramOnceAndRemovesItself) {
     QProcess gio;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("RUN_LOG", log);
+    // No session bus to tell of the launch, and none started for it.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root_.filePath("no-bus"));
+    environment.remove("DISPLAY");
     gio.setProcessEnvironment(environment);
     gio.setWorkingDirectory(root_.path());
     gio.start("gio", {"launch", registry.RunOnceEntryPath("Guide")});
