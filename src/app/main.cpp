@@ -16,7 +16,7 @@
 #include "platform/qt/guide/qt_http_probe.h"
 #include "platform/qt/guide/qt_question_window.h"
 #include "platform/qt/guide/thread_test_runner.h"
-#include "platform/qt/startup/lock_file_instance_lock.h"
+#include "platform/qt/startup/flock_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
 #include "platform/qt/system/qt_system_services.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
 
-  orvane::qt::LockFileInstanceLock lock;
+  orvane::qt::FlockInstanceLock lock;
   orvane::qt::QtMessageBoxes boxes;
   orvane::qt::QtSettingsStore settings;
   orvane::qt::QtSystemServices services;

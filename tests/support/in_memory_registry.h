@@ -18,14 +18,14 @@ class InMemoryRegistry : public Registry {
     if (found == keys.end()) return std::nullopt;
     return found->second;
   }
-  bool WriteRunOnce(const std::string& name, const std::string& command) override {
+  bool WriteRunOnce(const std::string& name, const RunOnceCommand& command) override {
     if (runOnceFails) return false;
     runOnce[name] = command;
     return true;
   }
 
   std::map<std::string, std::vector<std::string>> keys;  // sub-key -> value names
-  std::map<std::string, std::string> runOnce;            // value name -> command
+  std::map<std::string, RunOnceCommand> runOnce;         // value name -> command
   bool runOnceFails = false;
 };
 

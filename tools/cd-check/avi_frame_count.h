@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,11 @@ class AviError : public std::runtime_error {
 };
 
 // The total frame count from the AVI's main header ("avih"). Frames are
-// numbered from 0, so the last one is the count minus 1. Throws AviError.
+// numbered from 0, so the last one is the count minus 1. Throws AviError also
+// when the file does not hold a whole chunk for each of those frames (a
+// video cut short), or is a folder, a pipe, a device or a socket.
 int32_t ReadAviFrameCount(const std::string& path);
+// The same for the size bytes of an AVI file read from video.
+int32_t AviFrameCount(std::istream& video, uint64_t size);
 
 }  // namespace orvane::cdcheck

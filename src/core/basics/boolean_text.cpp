@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+
+#include "core/basics/number_text.h"
 
 namespace orvane {
 namespace {
@@ -27,18 +28,11 @@ std::optional<bool> BooleanFromText(std::string_view text) {
   const std::string_view word = TrimBlanks(text);
   if (EqualsIgnoringCase(word, "true")) return true;
   if (EqualsIgnoringCase(word, "false")) return false;
-  if (word.empty()) return std::nullopt;
-  // Only decimal numbers: strtod would also take "nan", "inf" and hex.
-  const bool numeric = std::all_of(word.begin(), word.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
-           c == 'e' || c == 'E';
-  });
-  if (!numeric) return std::nullopt;
-  const std::string copy(word);
-  char* end = nullptr;
-  const double number = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size()) return std::nullopt;
-  return number != 0.0;
+  // The CD's own number syntax: decimal only (no "nan", "inf" or hex), and
+  // the same whatever the user's locale writes as a decimal point.
+  const std::optional<double> number = WholeTextNumber(word);
+  if (!number) return std::nullopt;
+  return *number != 0.0;
 }
 
 std::string BooleanText(bool value) { return value ? "True" : "False"; }

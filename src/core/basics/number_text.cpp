@@ -1,5 +1,6 @@
 #include "core/basics/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -35,13 +36,44 @@ size_t NumberPrefixLength(std::string_view text) {
   return i;
 }
 
+// Whether an unsigned number that a double cannot hold is too large rather
+// than too small: the power of ten of its first significant digit decides,
+// since doubles reach from about 1e-324 to 1e308.
+bool IsBeyondLargest(std::string_view digits) {
+  int64_t power = 0;
+  bool significant = false;
+  bool afterPoint = false;
+  size_t i = 0;
+  for (; i < digits.size() && digits[i] != 'e' && digits[i] != 'E'; ++i) {
+    if (digits[i] == '.') {
+      afterPoint = true;
+    } else if (significant) {
+      if (!afterPoint) ++power;
+    } else if (digits[i] != '0') {
+      significant = true;
+    } else if (afterPoint) {
+      --power;
+    }
+  }
+  if (i < digits.size()) {
+    ++i;
+    const bool negativeExponent = i < digits.size() && digits[i] == '-';
+    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) ++i;
+    int64_t exponent = 0;
+    // Saturates far beyond any double's range, where only the sign matters.
+    for (; i < digits.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (digits[i] - '0'), 1'000'000);
+    power += negativeExponent ? -exponent : exponent;
+  }
+  return power > 0;
+}
+
 // text must be a whole number as NumberPrefixLength accepts it.
 double ParseNumber(std::string_view text) {
   const bool negative = text.front() == '-';
   if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
   double value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+  if (result.ec == std::errc::result_out_of_range) value = IsBeyondLargest(text) ? HUGE_VAL : 0.0;
   return negative ? -value : value;
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace orvane {
 namespace {
@@ -97,14 +96,37 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string ReadText(const std::string& path) {
+std::optional<std::string> WhyNotAPlainFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return "it is a folder, not a file";
+  if (fs::exists(status) && !fs::is_regular_file(status)) return "it is a pipe, a device or a socket, not a file";
+  return std::nullopt;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  // A pipe would never end and a device may never end either: only a plain
+  // file is opened, and only as much of it as a text file may hold is read.
+  if (const std::optional<std::string> why = WhyNotAPlainFile(path)) {
+    throw TextFileError("Cannot read " + path + ": " + *why);
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw TextFileError("Cannot open the file " + path);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
+    bytes.append(chunk.data(), static_cast<size_t>(file.gcount()));
+    if (bytes.size() > kMaxTextFileBytes) {
+      throw TextFileError("Cannot read " + path + ": it is larger than " + std::to_string(kMaxTextFileBytes) +
+                          " bytes, the most a text file may hold");
+    }
+  }
   if (file.bad()) throw TextFileError("Cannot read the file " + path);
-  return Utf8FromWindows1252(bytes.str());
+  return bytes;
 }
+
+std::string ReadText(const std::string& path) { return Utf8FromWindows1252(ReadFileBytes(path)); }
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadText(path)); }
 

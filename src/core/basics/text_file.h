@@ -2,6 +2,7 @@
 // Text inside the guide is UTF-8: this is the one place where the two meet.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ std::string Windows1252FromUtf8(std::string_view text);
 // end is still a line, and a final line end does not start another one.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The most bytes a text file from outside may hold: far more than any file
+// of the CD or the settings, far less than would strain the memory.
+inline constexpr size_t kMaxTextFileBytes = 16 * 1024 * 1024;
+
+// Why path names something other than a plain file (a folder, a pipe, a
+// device or a socket, following links), in words; none for a plain file or
+// nothing at all.
+std::optional<std::string> WhyNotAPlainFile(const std::string& path);
+// The file's bytes, unconverted. Throws TextFileError, naming the file and
+// why, when it is missing or unreadable, is a folder, a pipe, a device or a
+// socket, or holds more than kMaxTextFileBytes.
+std::string ReadFileBytes(const std::string& path);
 // The file's lines as UTF-8. Throws TextFileError when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 // The whole file as UTF-8 with its line ends unchanged. Throws TextFileError.

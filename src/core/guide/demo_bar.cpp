@@ -178,7 +178,9 @@ void DemoBar::CheckDialUpNetworking() {
 void DemoBar::AddRunOnceReturn(ReturnSwitch returnSwitch) {
   const std::string program =
       JoinPath(AppFolder(ports_.services, FolderForm::Raw), ports_.services.ExecutableBaseName());
-  AddRunOnceCommand(ports_.registry, returnSwitch == ReturnSwitch::With ? program + " -i" : program);
+  AddRunOnceCommand(ports_.registry, program,
+                    returnSwitch == ReturnSwitch::With ? std::vector<std::string>{"-i"}
+                                                       : std::vector<std::string>{});
 }
 
 std::string DemoBar::LocateMediaRoot() {

@@ -13,8 +13,8 @@ int32_t EnumerateValueNames(Registry& registry, RegistryHive hive, const std::st
   return static_cast<int32_t>(names.size());
 }
 
-bool AddRunOnceCommand(Registry& registry, const std::string& command) {
-  return registry.WriteRunOnce(kSettingsApplication, command);
+bool AddRunOnceCommand(Registry& registry, const std::string& program, const std::vector<std::string>& arguments) {
+  return registry.WriteRunOnce(kSettingsApplication, {program, arguments});
 }
 
 }  // namespace orvane

@@ -15,8 +15,8 @@ namespace orvane {
 int32_t EnumerateValueNames(Registry& registry, RegistryHive hive, const std::string& subKey,
                             std::vector<std::string>& names);
 
-// Makes command run once at the next logon, under the guide's name, so at
-// most one such command of the guide stands at a time.
-bool AddRunOnceCommand(Registry& registry, const std::string& command);
+// Makes program run once with arguments at the next logon, under the guide's
+// name, so at most one such command of the guide stands at a time.
+bool AddRunOnceCommand(Registry& registry, const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace orvane

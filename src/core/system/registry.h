@@ -8,6 +8,13 @@
 
 namespace orvane {
 
+// A program and its arguments, each argument one word whatever it holds.
+struct RunOnceCommand {
+  std::string program;
+  std::vector<std::string> arguments;
+  bool operator==(const RunOnceCommand&) const = default;
+};
+
 // Only the current user's part of the registry is used.
 enum class RegistryHive { CurrentUser };
 
@@ -22,8 +29,9 @@ class Registry {
   virtual std::optional<std::vector<std::string>> ValueNames(RegistryHive hive,
                                                              const std::string& subKey) = 0;
   // Writes the run-once command named name, replacing an earlier one of that
-  // name; true when it was written.
-  virtual bool WriteRunOnce(const std::string& name, const std::string& command) = 0;
+  // name; true when it was written. It starts exactly command's program with
+  // exactly its arguments, whatever characters they hold.
+  virtual bool WriteRunOnce(const std::string& name, const RunOnceCommand& command) = 0;
 };
 
 }  // namespace orvane

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "support/temp_folder.h"
@@ -50,6 +53,41 @@ TEST_F(TextFileOnDiskTest, MissingFileNamesTheFile) {
     EXPECT_NE(std::string(error.what()).find("missing.spe"), std::string::npos);
   }
   EXPECT_THROW(WriteText(folder_.PathOf("no/such/folder"), "x"), TextFileError);
+}
+
+// What a careless or hostile CD can hold where a text file belongs: each is
+// refused at once with a message naming the file and why, never read forever.
+TEST_F(TextFileOnDiskTest, OnlyPlainFilesOfBoundedSizeAreRead) {
+  namespace fs = std::filesystem;
+  const std::string fifo = folder_.PathOf("fifo.spe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = folder_.PathOf("zeros.spe");
+  fs::create_symlink("/dev/zero", zeros);
+  const std::string folder = folder_.PathOf("folder.spe");
+  fs::create_directory(folder);
+  const std::string large = folder_.WriteFile("large.spe", "");
+  fs::resize_file(large, kMaxTextFileBytes + 1);
+  const std::string largest = folder_.WriteFile("largest.spe", "");
+  fs::resize_file(largest, kMaxTextFileBytes);
+
+  const struct {
+    std::string path;
+    const char* why;
+  } cases[] = {{fifo, "a pipe, a device or a socket"},
+               {zeros, "a pipe, a device or a socket"},
+               {folder, "a folder"},
+               {large, "larger than 16777216 bytes"}};
+  for (const auto& c : cases) {
+    try {
+      ReadTextLines(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const TextFileError& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find(c.path), std::string::npos) << what;
+      EXPECT_NE(what.find(c.why), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(largest).size(), kMaxTextFileBytes);
 }
 
 }  // namespace

@@ -166,12 +166,13 @@ TEST_F(GuidedStepsTest, ProviderAnsweredWithoutAccessOffersFreeAccess) {
 TEST_F(GuidedStepsTest, FreeAccessNowRegistersTheReturnBeforeTheInstallerStarts) {
   guide_.questions.Press(kHaveNot);
   guide_.questions.Press(kNow);
-  std::map<std::string, std::string> runOnceAtStart;
+  std::map<std::string, RunOnceCommand> runOnceAtStart;
   guide_.services.onStart = [&] { runOnceAtStart = guide_.registry.runOnce; };
   StartConnectSection(7);
   PlayThrough();
   const std::string program = guide_.services.programFolder + "/orvane-guide";
-  EXPECT_EQ(runOnceAtStart.at("Guide"), program + " -i");
+  EXPECT_EQ(runOnceAtStart.at("Guide").program, program);
+  EXPECT_THAT(runOnceAtStart.at("Guide").arguments, ElementsAre("-i"));
   ASSERT_EQ(guide_.services.started.size(), 1u);
   EXPECT_EQ(guide_.services.started[0].program, guide_.OnCd("dornelisp/ie5setup.exe"));
   EXPECT_THAT(guide_.services.started[0].arguments, IsEmpty());

@@ -77,7 +77,8 @@ TEST(DialUpTest, YesStartsTheInstallerAndTheGuideStaysUsable) {
   EXPECT_EQ(guide.boxes.shown[0].buttons, MessageBoxButtons::YesNo);
   EXPECT_EQ(guide.boxes.shown[0].title, "ORVANE Guide");
   // The guide comes back after the installer's restart, without the switch.
-  EXPECT_EQ(guide.registry.runOnce.at("Guide"), guide.services.programFolder + "/orvane-guide");
+  EXPECT_EQ(guide.registry.runOnce.at("Guide").program, guide.services.programFolder + "/orvane-guide");
+  EXPECT_THAT(guide.registry.runOnce.at("Guide").arguments, IsEmpty());
   ASSERT_EQ(guide.services.started.size(), 1u);
   EXPECT_EQ(guide.services.started[0].program, guide.OnCd("ORVANE/bin/msdun13.exe"));
   EXPECT_THAT(guide.view.calls, ElementsAre("Load", "Show"));

@@ -23,7 +23,8 @@ TEST_F(SpeechFileTest, ReadsTheFrameBeforeTheFirstColon) {
     const char* before;
     int32_t frame;
   } cases[] = {{"120", 120}, {"  12 ", 12}, {"\t1 2", 12}, {"7.5", 8}, {"6.5", 6},
-               {"12abc", 12}, {"abc", 0},   {"", 0},       {"-4", -4}};
+               {"12abc", 12}, {"abc", 0},   {"", 0},       {"-4", -4},
+               {"1e-400", 0}, {"-1e-400", 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(Read(std::string(c.before) + ":words\r\n"), (Lines{{c.frame, "words"}})) << c.before;
   }

@@ -37,13 +37,13 @@ TEST(ModRegistryTest, EnumerateValueNamesNeverClearsFirst) {
 
 TEST(ModRegistryTest, RunOnceCommandWrittenTwiceLeavesTheSecond) {
   testing::InMemoryRegistry registry;
-  EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/guide/orvane-guide"));
-  EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/guide/orvane-guide -i"));
-  EXPECT_THAT(registry.runOnce, ElementsAre(std::pair<const std::string, std::string>(
-                                    "Guide", "/opt/guide/orvane-guide -i")));
+  EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/guide/orvane-guide", {}));
+  EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/my guide/orvane-guide", {"-i"}));
+  EXPECT_THAT(registry.runOnce, ElementsAre(std::pair<const std::string, RunOnceCommand>(
+                                    "Guide", {"/opt/my guide/orvane-guide", {"-i"}})));
 
   registry.runOnceFails = true;
-  EXPECT_FALSE(AddRunOnceCommand(registry, "x"));
+  EXPECT_FALSE(AddRunOnceCommand(registry, "x", {}));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST_F(FlashFileTest, SkipsCommentsAndShortLines) {
 }
 
 TEST_F(FlashFileTest, ReadsEachPartByTheStrictNumberRule) {
-  EXPECT_EQ(Read(" 120 :\t3 \r\n7.5:2.5\r\n6.5:-1\r\n+8:+1\r\n"),
-            (Cues{{120, 3}, {8, 2}, {6, -1}, {8, 1}}));
+  EXPECT_EQ(Read(" 120 :\t3 \r\n7.5:2.5\r\n6.5:-1\r\n+8:+1\r\n1e-400:-1e-400\r\n"),
+            (Cues{{120, 3}, {8, 2}, {6, -1}, {8, 1}, {0, 0}}));
 }
 
 TEST_F(FlashFileTest, FailuresNameFileAndLine) {

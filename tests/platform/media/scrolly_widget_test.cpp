@@ -83,6 +83,20 @@ TEST_F(ScrollyWidgetTest, RepaintWithoutLinesShowsOnlyTheBackground) {
   EXPECT_EQ(BlackRows(Picture()).first, -1);
 }
 
+// Frames a speech file may hold put the text anywhere a 32-bit number can:
+// far below or above the control, drawing shows only the background.
+TEST_F(ScrollyWidgetTest, TextFarOffTheControlDrawsOnlyTheBackground) {
+  Load("0:HHHH\r\n1:HHHH\r\n");
+  for (const int32_t frame : {INT32_MIN, -134217726, 134217728, INT32_MAX}) {
+    widget_.Core().Position(frame);
+    EXPECT_EQ(BlackRows(Picture()).first, -1) << frame;
+  }
+  for (const int32_t textTop : {INT32_MIN, INT32_MIN + 1, -16 * 2, 60, INT32_MAX}) {
+    widget_.Draw(textTop);
+    EXPECT_EQ(BlackRows(Picture()).first, -1) << textTop;
+  }
+}
+
 int RightmostBlack(const QImage& picture) {
   for (int x = picture.width() - 1; x >= 0; --x) {
     for (int y = 0; y < picture.height(); ++y) {

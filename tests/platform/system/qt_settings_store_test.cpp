@@ -1,8 +1,16 @@
 #include "platform/qt/system/qt_settings_store.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include "platform/write_file.h"
 
 namespace orvane::qt {
 namespace {
@@ -38,13 +46,47 @@ TEST_F(QtSettingsStoreTest, SectionsAndApplicationsAreApart) {
   EXPECT_EQ(store_.GetSetting("Other", "Force", "Modem", ""), "");
 }
 
-TEST_F(QtSettingsStoreTest, ReadsAForcedRootWrittenByHand) {
-  QFile file(folder_.filePath("Guide.ini"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Force]\nCD%2A=/srv/cd image/\nCD=E\n");
-  file.close();
-  EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", ""), "/srv/cd image/");
-  EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD", ""), "E");
+// Written by hand as the README shows, read exactly as written; stored by
+// the guide, read back byte for byte; and the hand-written lines survive.
+TEST_F(QtSettingsStoreTest, ValuesWrittenByHandOrStoredReadBackExactly) {
+  const std::string values[] = {"/srv/cd image/", "/srv/cd, image/", "/srv/cd;1/", "C:\\cdimage\\",
+                                "/srv/\"cd\" it's/"};
+  for (const std::string& value : values) {
+    WriteFile(folder_.filePath("Guide.ini"), QByteArray::fromStdString("[Force]\nCD%2A=" + value + "\nCD=E\n"));
+    EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", ""), value);
+    EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD", ""), "E");
+
+    store_.SaveSetting("Guide", "AppData", "Manu", value + " \n");
+    EXPECT_EQ(store_.GetSetting("Guide", "AppData", "Manu", ""), value + " \n");
+    EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", ""), value);
+  }
+}
+
+// A pipe, a device or a folder where the file belongs reads as no settings
+// at once, and is left as it is.
+TEST_F(QtSettingsStoreTest, ASettingsPathThatIsNoFileReadsAsNoSettings) {
+  const QString path = folder_.filePath("Guide.ini");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+      {"a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const QFileInfo before(path);
+    EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", "none"), "none") << c.name;
+    store_.SaveSetting("Guide", "AppData", "Modem", "True");
+    store_.DeleteSetting("Guide", "AppData", "Modem");
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+    EXPECT_EQ(after.isDir(), before.isDir()) << c.name;
+    EXPECT_FALSE(after.isFile()) << c.name;
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+  }
 }
 
 }  // namespace

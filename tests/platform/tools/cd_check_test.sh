@@ -16,9 +16,9 @@ expect() {  # expect EXIT_CODE OUTPUT_FILE MESSAGE...: the exit code, and each m
   for message in "$@"; do grep -qxF -- "$message" "$output" || fail "no line: $message"; done
 }
 
-check() {  # check FOLDER OUTPUT_FILE: runs cd-check, keeping its output and exit code
+check() {  # check FOLDER OUTPUT_FILE: runs cd-check, keeping its output and exit code (124: it hung)
   local rc=0
-  "$cd_check" "$1" > "$2" || rc=$?
+  timeout 120 "$cd_check" "$1" > "$2" || rc=$?
   echo "$rc" > "$2.rc"
 }
 
@@ -60,6 +60,24 @@ frames="$(grep -o 'ends ([0-9]* frames)' "$work/speech" | head -1 | tr -dc 0-9)"
 expect 1 "$work/speech" \
   'scripts/byow1.spe:2: error: frame 10 is the frame of the line before: the commentary would stop scrolling here' \
   "scripts/byow1.spe:4: error: starts at frame 99999, after the clip ends ($frames frames)"
+
+# Files that are no plain files, or too large, or a video cut short: each is
+# named with the reason, and nothing hangs or aborts.
+rm "$work/cd/scripts/byow2.spe" "$work/cd/scripts/byow4.spe" "$work/cd/flash/byow5.fla"
+mkfifo "$work/cd/scripts/byow2.spe"
+ln -s /dev/zero "$work/cd/scripts/byow4.spe"
+mkdir "$work/cd/flash/byow5.fla"
+truncate -s 17M "$work/cd/scripts/byow6.spe"
+head -c 5000 "$sample/avis/byow7.avi" > "$work/cd/AVIS/byow7.avi"
+check "$work/cd" "$work/special"
+expect 1 "$work/special" \
+  "error: the guide cannot load it: Cannot read $work/cd/scripts/byow2.spe: it is a pipe, a device or a socket, not a file" \
+  "error: the guide cannot load it: Cannot read $work/cd/scripts/byow4.spe: it is a pipe, a device or a socket, not a file" \
+  "error: the guide cannot load it: Cannot read $work/cd/flash/byow5.fla: it is a folder, not a file" \
+  "error: the guide cannot load it: Cannot read $work/cd/scripts/byow6.spe: it is larger than 16777216 bytes, the most a text file may hold"
+frames="$(grep -o 'byow7.avi: error: the video is cut short: the file holds [0-9]* of its [0-9]* frames' "$work/special" |
+  grep -o 'of its [0-9]*' | tr -dc 0-9)"
+[[ -n "$frames" && "$frames" -gt 0 ]] || fail "the video cut short is not named: $(grep byow7 "$work/special")"
 
 # No folder at all, and a wrong call.
 check "$work/nothing" "$work/none"

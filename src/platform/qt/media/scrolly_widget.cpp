@@ -70,13 +70,14 @@ void ScrollyWidget::Draw(int32_t textTop) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, background_);
   // Only the lines that fall on the control are combined, so the cost does
-  // not grow with the text.
+  // not grow with the text. In 64 bits, since textTop may be any 32-bit value.
   painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  const qsizetype first = std::max<qsizetype>(0, (-textTop) / kLineHeight);
-  const qsizetype last = std::min<qsizetype>(lines_.size() - 1,
-                                             (height() - 1 - textTop) / kLineHeight);
-  for (qsizetype line = first; line <= last; ++line) {
-    painter.drawImage(0, textTop + static_cast<int>(line) * kLineHeight, LineImage(line));
+  const qint64 top = textTop;
+  const qint64 first = std::max<qint64>(0, -top / kLineHeight);
+  const qint64 last = std::min<qint64>(lines_.size() - 1, (height() - 1 - top) / kLineHeight);
+  for (qint64 line = first; line <= last; ++line) {
+    // Between one line above the control and its bottom, so it fits an int.
+    painter.drawImage(0, static_cast<int>(top + line * kLineHeight), LineImage(line));
   }
   painter.end();
   showingBackBuffer_ = true;

@@ -1,8 +1,11 @@
-// The settings store as an INI file: one group per section, one file per application.
+// The settings store as an INI file, one per application, in the shape
+// SettingsFile reads and writes: users may edit it by hand.
 #pragma once
 
 #include <QString>
+#include <functional>
 
+#include "core/system/settings_file.h"
 #include "core/system/settings_store.h"
 
 namespace orvane::qt {
@@ -10,7 +13,9 @@ namespace orvane::qt {
 class QtSettingsStore : public SettingsStore {
  public:
   // folder holds one "<application>.ini" per application; by default the
-  // user's configuration folder followed by "ORVANE".
+  // user's configuration folder followed by "ORVANE". A file that is not a
+  // plain file (a pipe, a device, a folder) reads as no settings and is left
+  // alone by writes.
   explicit QtSettingsStore(QString folder = DefaultFolder());
   static QString DefaultFolder();
 
@@ -23,6 +28,8 @@ class QtSettingsStore : public SettingsStore {
 
  private:
   QString FileOf(const std::string& application) const;
+  // Reads the file, changes it and writes it back when anything changed.
+  void Edit(const std::string& application, const std::function<void(SettingsFile&)>& change);
 
   QString folder_;
 };

@@ -27,23 +27,35 @@ QStringList DialUpConnectionNames(const QString& folder) {
   return names;
 }
 
-// Quoting for one argument of a desktop entry's Exec key.
+// The entry removes itself, then becomes the program: "$1" is the entry,
+// the rest the program and its arguments, so no path is ever read as script.
+constexpr char kRunOnceScript[] = "rm -f -- \"$1\"; shift; exec \"$@\"";
+
+// One argument of a desktop entry's Exec key: quoted when it holds a
+// reserved character, with '"', '`', '$' and '\\' escaped inside the quotes,
+// and "%" written "%%" so that it is no field code.
 QString ExecArgument(const QString& argument) {
+  static const QString kReserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
   QString quoted;
+  bool reserved = argument.isEmpty();
   for (const QChar c : argument) {
+    reserved = reserved || kReserved.contains(c);
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-    quoted += c;
+    quoted += c == '%' ? QStringLiteral("%%") : QString(c);
   }
-  return '"' + quoted + '"';
+  return reserved ? '"' + quoted + '"' : quoted;
 }
 
-QString ShellSingleQuoted(QString text) { return '\'' + text.replace('\'', "'\\''") + '\''; }
-
-// The Exec value: field codes "%" doubled, then the value's own escapes.
-QString ExecValue(const QString& commandLine) {
-  QString value = commandLine;
-  value.replace('%', "%%");
-  value.replace('\\', "\\\\");
+// A string value of a desktop entry: its escapes keep it on one line.
+QString StringValue(const QString& text) {
+  QString value;
+  for (const QChar c : text) {
+    if (c == '\\') value += "\\\\";
+    else if (c == '\n') value += "\\n";
+    else if (c == '\r') value += "\\r";
+    else if (c == '\t') value += "\\t";
+    else value += c;
+  }
   return value;
 }
 
@@ -77,19 +89,21 @@ QString XdgRegistry::RunOnceEntryPath(const std::string& name) const {
   return QDir(paths_.autostart).filePath(QString::fromStdString(name) + ".desktop");
 }
 
-bool XdgRegistry::WriteRunOnce(const std::string& name, const std::string& command) {
+bool XdgRegistry::WriteRunOnce(const std::string& name, const RunOnceCommand& command) {
   if (!QDir().mkpath(paths_.autostart)) return false;
   const QString entryPath = RunOnceEntryPath(name);
-  const QString script = "rm -f -- " + ShellSingleQuoted(entryPath) + "; exec " +
-                         QString::fromStdString(command);
+  QStringList exec = {"/bin/sh", "-c", kRunOnceScript, "sh", entryPath, QString::fromStdString(command.program)};
+  for (const std::string& argument : command.arguments) exec << QString::fromStdString(argument);
+  QStringList execArguments;
+  for (const QString& argument : exec) execArguments << ExecArgument(argument);
   QSaveFile entry(entryPath);
   if (!entry.open(QIODevice::WriteOnly)) return false;
   const QString text = "[Desktop Entry]\n"
                        "Type=Application\n"
-                       "Name=" + QString::fromStdString(name) + "\n"
+                       "Name=" + StringValue(QString::fromStdString(name)) + "\n"
                        "NoDisplay=true\n"
                        "X-GNOME-Autostart-enabled=true\n"
-                       "Exec=" + ExecValue("sh -c " + ExecArgument(script)) + "\n";
+                       "Exec=" + StringValue(execArguments.join(' ')) + "\n";
   entry.write(text.toUtf8());
   return entry.commit();
 }

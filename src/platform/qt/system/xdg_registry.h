@@ -26,7 +26,9 @@ class XdgRegistry : public Registry {
   // The entries key cannot be opened when neither folder exists.
   std::optional<std::vector<std::string>> ValueNames(RegistryHive hive,
                                                      const std::string& subKey) override;
-  bool WriteRunOnce(const std::string& name, const std::string& command) override;
+  // The entry's Exec runs a fixed script that deletes the entry and then
+  // executes the program, every path and argument a quoted word of its own.
+  bool WriteRunOnce(const std::string& name, const RunOnceCommand& command) override;
 
   // The autostart entry that runs command once under name.
   QString RunOnceEntryPath(const std::string& name) const;

@@ -1,0 +1,13 @@
+// A flash file of any bytes: read or refused with FlashFileError, nothing else.
+#include "core/widgets/flash_file.h"
+#include "input_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static orvane::fuzz::InputFile file;
+  try {
+    const std::vector<orvane::FlashCue> cues = orvane::ReadFlashFile(file.Write(data, size));
+    if (cues.empty() || cues.size() > size / 3) __builtin_trap();  // a cue is three characters at least
+  } catch (const orvane::FlashFileError&) {
+  }
+  return 0;
+}
