@@ -1,5 +1,7 @@
 #include "platform/qt/system/qt_message_boxes.h"
 
+#include <QLabel>
+#include <algorithm>
 #include <QMessageBox>
 
 namespace orvane::qt {
@@ -42,8 +44,20 @@ MessageBoxResult ResultOf(int button) {
 
 MessageBoxResult QtMessageBoxes::Show(const std::string& text, MessageBoxIcon icon,
                                       MessageBoxButtons buttons, const std::string& title) {
-  QMessageBox box(IconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
-                  ButtonsOf(buttons));
+  // Line ends come as CR LF, and once as LF CR; Qt breaks at the LF alone.
+  const QString lines = QString::fromStdString(text).remove('\r');
+  QMessageBox box(IconOf(icon), QString::fromStdString(title), lines, ButtonsOf(buttons));
+  box.setTextFormat(Qt::PlainText);
+  // A message written in lines keeps them: the box widens to the longest
+  // line instead of breaking each again.
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (label != nullptr && lines.contains('\n')) {
+    int longest = 0;
+    for (const QString& line : lines.split('\n')) {
+      longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    }
+    label->setMinimumWidth(longest + 1);
+  }
   return ResultOf(box.exec());
 }
 
