@@ -46,6 +46,10 @@ MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
       {"pause", "yes"},
       {"hr-seek", "yes"},
       {"hwdec", "no"},
+      // Each frame is handed over when its time has come rather than 50 ms
+      // early, so the render call on the UI thread never waits for it, and the
+      // frame's number and picture come on time.
+      {"video-timing-offset", "0"},
       // Nothing from the user's mpv set-up, the network or the clip's folder.
       {"config", "no"},
       {"load-scripts", "no"},
