@@ -50,6 +50,13 @@ MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
       // early, so the render call on the UI thread never waits for it, and the
       // frame's number and picture come on time.
       {"video-timing-offset", "0"},
+      // AVI keeps a held frame as an empty chunk, which the demuxer drops, so
+      // mpv would show nothing new until the next stored frame. fps puts each
+      // held frame back as a copy of the one before: every frame is then
+      // shown, timed and numbered by mpv, and a seek into a run of held frames
+      // shows the held picture. fps ends the stream at its last frame's time,
+      // which would drop that frame: two copies added at the end carry it on.
+      {"vf", "tpad=stop=2:stop_mode=clone,fps=source_fps"},
       // Nothing from the user's mpv set-up, the network or the clip's folder.
       {"config", "no"},
       {"load-scripts", "no"},
