@@ -56,7 +56,14 @@ MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
       // shown, timed and numbered by mpv, and a seek into a run of held frames
       // shows the held picture. fps ends the stream at its last frame's time,
       // which would drop that frame: two copies added at the end carry it on.
-      {"vf", "tpad=stop=2:stop_mode=clone,fps=source_fps"},
+      // One graph on one thread: these filters have no work to share.
+      {"vf", "lavfi=[tpad=stop=2:stop_mode=clone,fps=source_fps]:o=[threads=1]"},
+      // One decoder thread is plenty for 160 x 120 pictures, and cheaper.
+      {"vd-lavc-threads", "1"},
+      // None of mpv's own scripts: each would start Lua on a thread of its own.
+      {"load-stats-overlay", "no"},
+      {"load-osd-console", "no"},
+      {"load-auto-profiles", "no"},
       // Nothing from the user's mpv set-up, the network or the clip's folder.
       {"config", "no"},
       {"load-scripts", "no"},
