@@ -12,6 +12,7 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/media/video_player.h"
@@ -26,6 +27,9 @@ class VideoPlayerHarness {
   virtual VideoPlayer& Player() = 0;
   // A playable clip of two seconds at 15 frames a second, with sound.
   virtual std::string TwoSecondClip() = 0;
+  // The same, but frames 10 to 19 are held: the file keeps them as null
+  // frames, which show frame 9 again.
+  virtual std::string HeldFramesClip() = 0;
   // A path where no file is, and a file that is not a video.
   virtual std::string MissingClip() = 0;
   virtual std::string UnplayableClip() = 0;
@@ -33,6 +37,8 @@ class VideoPlayerHarness {
   // time at normal speed have passed; gives the seconds that passed on the
   // player's clock.
   virtual double RunUntil(const std::function<bool()>& done, double seconds) = 0;
+  // Seconds on the clock that RunUntil measures, from an arbitrary start.
+  virtual double Now() = 0;
 };
 
 // A fresh harness for each case; defined by the test program that runs the suite.
@@ -48,6 +54,7 @@ inline void PrintTo(const ContractCase& contract_case, std::ostream* out) { *out
 namespace contract {
 
 inline constexpr double kClipSeconds = 2.0;
+inline constexpr double kFramesPerSecond = 15;
 
 inline std::vector<int32_t> Frames(int32_t first, int32_t last) {
   std::vector<int32_t> frames(static_cast<size_t>(last - first + 1));
@@ -65,9 +72,46 @@ inline std::vector<int32_t> WholeClip(int32_t count) {
   return Concat(Frames(0, count - 1), {VideoEventRecorder::kEnd});
 }
 
-inline int32_t OpenClip(VideoPlayerHarness& h) {
-  h.Player().Open(h.TwoSecondClip());
+inline int32_t OpenClip(VideoPlayerHarness& h, const std::string& clip) {
+  h.Player().Open(clip);
   return h.Player().FrameCount();
+}
+inline int32_t OpenClip(VideoPlayerHarness& h) { return OpenClip(h, h.TwoSecondClip()); }
+
+// When each frame number was reported, on the harness's clock, while it lives.
+class FrameTimes : public VideoPlayerListener {
+ public:
+  explicit FrameTimes(VideoPlayerHarness& h) : h_(h) { h_.Player().AddListener(this); }
+  ~FrameTimes() override { h_.Player().RemoveListener(this); }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+  void FrameChanged(int16_t frame) override { times.emplace_back(frame, h_.Now()); }
+
+  std::vector<std::pair<int32_t, double>> times;
+
+ private:
+  VideoPlayerHarness& h_;
+};
+
+// After Play at `played` from frame `from` at `speed` times normal, each
+// later number is reported no earlier than its own time and not much later.
+// The player's clock may start a little after Play, so lateness is measured
+// from the number that came most promptly: a run of numbers reported at once
+// fails.
+inline void ExpectEachFrameOnItsOwnTime(const FrameTimes& reported, double played, int32_t from, double speed) {
+  constexpr double kEarly = 0.02;  // two threads reading one clock
+  constexpr double kLate = 0.25;   // a loaded machine under the sanitizers
+  std::vector<std::pair<int32_t, double>> delays;
+  for (const auto& [frame, time] : reported.times) {
+    if (frame > from) delays.emplace_back(frame, time - played - (frame - from) / (kFramesPerSecond * speed));
+  }
+  ASSERT_FALSE(delays.empty());
+  double prompt = delays.front().second;
+  for (const auto& [frame, delay] : delays) prompt = std::min(prompt, delay);
+  for (const auto& [frame, delay] : delays) {
+    EXPECT_GE(delay, -kEarly) << "frame " << frame << " came " << -delay << " s early";
+    EXPECT_LE(delay - prompt, kLate) << "frame " << frame << " came " << delay - prompt << " s late";
+  }
 }
 
 // Runs until the next end, gives the seconds it took.
@@ -230,6 +274,34 @@ inline void ZeroAndNegativeRatesHoldUntilAPositiveRate(VideoPlayerHarness& h, Vi
   EXPECT_EQ(e.events, WholeClip(count));
 }
 
+inline void HeldFramesAreEachReportedAtTheirOwnTime(VideoPlayerHarness& h, VideoEventRecorder& e) {
+  const int32_t count = OpenClip(h, h.HeldFramesClip());
+  ReachFrame(h, e, 0);
+  FrameTimes reported(h);
+  const double played = h.Now();
+  h.Player().Play();
+  PlayToEnd(h, e);
+  EXPECT_EQ(e.events, WholeClip(count));
+  ExpectEachFrameOnItsOwnTime(reported, played, 0, 1.0);
+}
+
+inline void SeekIntoHeldFramesReportsOnlyThatFrameThenPlaysOnTime(VideoPlayerHarness& h,
+                                                                   VideoEventRecorder& e) {
+  const int32_t count = OpenClip(h, h.HeldFramesClip());
+  ReachFrame(h, e, 0);
+  const size_t seen = e.events.size();
+  h.Player().Seek(13, true);
+  ReachFrame(h, e, 13);
+  Linger(h);
+  EXPECT_EQ(e.Since(seen), Frames(13, 13));
+  FrameTimes reported(h);
+  const double played = h.Now();
+  h.Player().Play();
+  PlayToEnd(h, e);
+  EXPECT_EQ(e.Since(seen), Concat(Frames(13, count - 1), {VideoEventRecorder::kEnd}));
+  ExpectEachFrameOnItsOwnTime(reported, played, 13, 1.0);
+}
+
 inline void PlacementIsKeptInTwips(VideoPlayerHarness& h, VideoEventRecorder&) {
   const TwipRect placement{1095, 862.5, 2400, 1800};
   h.Player().SetPlacement(placement);
@@ -253,6 +325,8 @@ inline const std::vector<ContractCase>& ContractCases() {
       ORVANE_CONTRACT_CASE(FailedOpenNamesTheFileAndTheNextOpenWorks),
       ORVANE_CONTRACT_CASE(DoubleRatePlaysInHalfTheTimeWithEveryFrame),
       ORVANE_CONTRACT_CASE(ZeroAndNegativeRatesHoldUntilAPositiveRate),
+      ORVANE_CONTRACT_CASE(HeldFramesAreEachReportedAtTheirOwnTime),
+      ORVANE_CONTRACT_CASE(SeekIntoHeldFramesReportsOnlyThatFrameThenPlaysOnTime),
       ORVANE_CONTRACT_CASE(PlacementIsKeptInTwips),
   };
 #undef ORVANE_CONTRACT_CASE

@@ -9,12 +9,17 @@ namespace orvane::testing {
 namespace {
 
 constexpr char kClip[] = "/cd/avis/introduction.avi";
+constexpr char kHeldFramesClip[] = "/cd/avis/held.avi";
 
 class FakeHarness : public VideoPlayerHarness {
  public:
-  FakeHarness() { player_.AddClip(kClip, 30); }
+  FakeHarness() {
+    player_.AddClip(kClip, 30);
+    player_.AddClip(kHeldFramesClip, 30);  // an ideal player shows a held frame like any other
+  }
   VideoPlayer& Player() override { return player_; }
   std::string TwoSecondClip() override { return kClip; }
+  std::string HeldFramesClip() override { return kHeldFramesClip; }
   std::string MissingClip() override { return "/cd/avis/missing.avi"; }
   std::string UnplayableClip() override { return "/cd/scripts/introduction.spe"; }
   double RunUntil(const std::function<bool()>& done, double seconds) override {
@@ -22,6 +27,7 @@ class FakeHarness : public VideoPlayerHarness {
     while (!done() && player_.ClockSeconds() - start < seconds) player_.AdvanceFrames(1);
     return player_.ClockSeconds() - start;
   }
+  double Now() override { return player_.ClockSeconds(); }
 
  private:
   FakeVideoPlayer player_;

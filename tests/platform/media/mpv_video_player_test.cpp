@@ -26,8 +26,27 @@ const bool kPulseRuntimeOutsideHome = [] {
   return qputenv("PULSE_RUNTIME_PATH", folder.path().toLocal8Bit());
 }();
 
-// Clips as the sample CD makes them: AVI, MPEG-4 Part 2 video at 160 x 120
-// and a constant 15 frames a second, mono MP3 sound.
+// How a clip's pictures and sound are coded, as ffmpeg names the encoders and
+// pixel formats (none: the encoder's own choice).
+struct Codecs {
+  const char* video;
+  const char* pixels;
+  const char* audio;
+};
+// As the sample CD makes its clips: MPEG-4 Part 2 video, mono MP3 sound.
+constexpr Codecs kSampleCd{"mpeg4", nullptr, "libmp3lame"};
+// As CDs of the 1990s made them, with 8-bit PCM or ADPCM sound; Video 1 is
+// 16-bit RGB, raw video 24-bit or paletted.
+constexpr Codecs kOldCodecs[] = {
+    {"cinepak", nullptr, "pcm_u8"},    {"msvideo1", nullptr, "adpcm_ms"}, {"mjpeg", nullptr, "pcm_u8"},
+    {"rawvideo", nullptr, "adpcm_ms"}, {"rawvideo", "pal8", "pcm_u8"},
+};
+
+std::string NameOf(Codecs codecs) {
+  return std::string(codecs.video) + (codecs.pixels != nullptr ? std::string("_") + codecs.pixels : "");
+}
+
+// Clips of two seconds in AVI at 160 x 120 and 15 frames a second, made once.
 class Clips {
  public:
   static Clips& Get() {
@@ -35,24 +54,34 @@ class Clips {
     return clips;
   }
   std::string TwoSeconds() const { return Path("two_seconds.avi"); }
+  // Frames 10 to 19 are held: the file keeps them as null frames.
+  std::string HeldFrames(Codecs codecs) const {
+    const std::string path = Path(("held_" + NameOf(codecs) + ".avi").c_str());
+    if (!QFile::exists(QString::fromStdString(path))) {
+      Make(path, codecs, {"-vf", "select='not(between(n,10,19))'", "-fps_mode", "passthrough"});
+    }
+    return path;
+  }
   std::string Missing() const { return Path("missing.avi"); }
   std::string Unplayable() const { return Path("not_a_clip.avi"); }
   std::string SoundOnly() const { return Path("sound_only.avi"); }
 
  private:
   Clips() {
-    Make("two_seconds.avi", 2);
+    Make(TwoSeconds(), kSampleCd, {"-r", "15"});
     Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1", "-c:a", "libmp3lame",
             "-ac", "1", QString::fromStdString(SoundOnly())});
     QFile text(QString::fromStdString(Unplayable()));
     if (text.open(QIODevice::WriteOnly)) text.write("0: this is a speech file, not a clip\r\n");
   }
   std::string Path(const char* name) const { return folder_.filePath(name).toStdString(); }
-  void Make(const char* name, int seconds) {
-    const QString duration = QString::number(seconds);
-    Ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=15:duration=" + duration,
-            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=" + duration,
-            "-c:v", "mpeg4", "-r", "15", "-c:a", "libmp3lame", "-ac", "1", QString::fromStdString(Path(name))});
+  static void Make(const std::string& path, Codecs codecs, const QStringList& timing) {
+    QStringList arguments{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=15:duration=2",
+                          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=2"};
+    arguments << timing << "-c:v" << codecs.video;
+    if (codecs.pixels != nullptr) arguments << "-pix_fmt" << codecs.pixels;
+    arguments << "-c:a" << codecs.audio << "-ac" << "1" << QString::fromStdString(path);
+    Ffmpeg(arguments);
   }
   static void Ffmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
@@ -81,14 +110,21 @@ class MpvHarness : public ::orvane::testing::VideoPlayerHarness {
  public:
   VideoPlayer& Player() override { return player_; }
   std::string TwoSecondClip() override { return Clips::Get().TwoSeconds(); }
+  std::string HeldFramesClip() override { return Clips::Get().HeldFrames(kOldCodecs[0]); }
   std::string MissingClip() override { return Clips::Get().Missing(); }
   std::string UnplayableClip() override { return Clips::Get().Unplayable(); }
   double RunUntil(const std::function<bool()>& done, double seconds) override {
     return RunEventLoopUntil(done, seconds);
   }
+  double Now() override { return clock_.nsecsElapsed() / 1e9; }
 
  private:
   MpvVideoPlayer player_;
+  QElapsedTimer clock_ = [] {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+  }();
 };
 
 using ::orvane::testing::VideoPlayerContract;
@@ -116,6 +152,40 @@ TEST_F(MpvVideoPlayerTest, TheWidgetShowsTheFrameSoughtAt160By120) {
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) bright += qGray(frame.pixel(x, y)) > 64;
   EXPECT_GT(bright, frame.width() * frame.height() / 3);
+}
+
+TEST_F(MpvVideoPlayerTest, AHeldFrameShowsThePictureOfTheFrameBeforeIt) {
+  player.Open(Clips::Get().HeldFrames(kOldCodecs[0]));
+  RunEventLoopUntil([&] { return events.LastFrame() == 0 && !view->Frame().isNull(); }, 2);
+  // Every frame sought shows a picture other than the one before it.
+  const auto picture_at = [&](int16_t frame) {
+    const QImage shown = view->Frame();
+    player.Seek(frame, true);
+    RunEventLoopUntil([&] { return events.LastFrame() == frame && view->Frame() != shown; }, 1);
+    return view->Frame();
+  };
+  const QImage before = picture_at(9);
+  picture_at(20);
+  EXPECT_EQ(picture_at(15), before);
+}
+
+TEST(MpvVideoPlayerClipsTest, OldCodecsReportEachNumberAtItsOwnTime) {
+  MpvHarness harness;
+  VideoEventRecorder events;
+  harness.Player().AddListener(&events);
+  for (const Codecs codecs : kOldCodecs) {
+    SCOPED_TRACE(NameOf(codecs));
+    events.events.clear();
+    harness.Player().Open(Clips::Get().HeldFrames(codecs));
+    harness.Player().SetRate(2000);
+    ::orvane::testing::contract::FrameTimes reported(harness);
+    const double played = harness.Now();
+    harness.Player().Play();
+    RunEventLoopUntil([&] { return events.Ends() == 1; }, 2);
+    EXPECT_EQ(events.events, ::orvane::testing::contract::WholeClip(harness.Player().FrameCount()));
+    ::orvane::testing::contract::ExpectEachFrameOnItsOwnTime(reported, played, 0, 2.0);
+  }
+  harness.Player().RemoveListener(&events);
 }
 
 TEST_F(MpvVideoPlayerTest, AClipWithoutPicturesCannotBeOpened) {

@@ -46,6 +46,24 @@ MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
       {"pause", "yes"},
       {"hr-seek", "yes"},
       {"hwdec", "no"},
+      // Each frame is handed over when its time has come rather than 50 ms
+      // early, so the render call on the UI thread never waits for it, and the
+      // frame's number and picture come on time.
+      {"video-timing-offset", "0"},
+      // AVI keeps a held frame as an empty chunk, which the demuxer drops, so
+      // mpv would show nothing new until the next stored frame. fps puts each
+      // held frame back as a copy of the one before: every frame is then
+      // shown, timed and numbered by mpv, and a seek into a run of held frames
+      // shows the held picture. fps ends the stream at its last frame's time,
+      // which would drop that frame: two copies added at the end carry it on.
+      // One graph on one thread: these filters have no work to share.
+      {"vf", "lavfi=[tpad=stop=2:stop_mode=clone,fps=source_fps]:o=[threads=1]"},
+      // One decoder thread is plenty for 160 x 120 pictures, and cheaper.
+      {"vd-lavc-threads", "1"},
+      // None of mpv's own scripts: each would start Lua on a thread of its own.
+      {"load-stats-overlay", "no"},
+      {"load-osd-console", "no"},
+      {"load-auto-profiles", "no"},
       // Nothing from the user's mpv set-up, the network or the clip's folder.
       {"config", "no"},
       {"load-scripts", "no"},
