@@ -45,6 +45,16 @@ class ScrollyWidgetTest : public ::testing::Test {
 // Only line 2 has letters, so every black pixel belongs to it.
 constexpr char kOneWordedLine[] = "0:\r\n100:HHHH\r\n200:\r\n300:\r\n";
 
+TEST_F(ScrollyWidgetTest, ANewFileShowsItsOwnTextWhereTheOldOneStood) {
+  Load(kOneWordedLine);
+  widget_.Core().Position(100);
+  ASSERT_GE(BlackRows(Picture()).first, 0);
+  // The same text top, but the line there is empty now.
+  Load("0:\r\n100:\r\n200:\r\n");
+  widget_.Core().Position(100);
+  EXPECT_EQ(BlackRows(Picture()).first, -1);
+}
+
 TEST_F(ScrollyWidgetTest, CurrentLineAppearsThirtyPixelsFromTheTopAtItsFrame) {
   Load(kOneWordedLine);
   widget_.Core().Position(100);

@@ -66,6 +66,10 @@ void ScrollyWidget::ReleaseResources() {
 }
 
 void ScrollyWidget::Draw(int32_t textTop) {
+  // The redraws come every 20 ms and the frames every 67: most would put
+  // the same picture on the screen again.
+  if (showingBackBuffer_ && drawnTextTop_ == textTop) return;
+  drawnTextTop_ = textTop;
   QPainter painter(&backBuffer_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, background_);

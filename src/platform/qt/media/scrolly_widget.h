@@ -49,6 +49,8 @@ class ScrollyWidget : public QWidget, public CommentarySurface {
   // What the control shows: the back buffer once a redraw has put text on it,
   // the bare background when it comes on screen again.
   bool showingBackBuffer_ = false;
+  // Where the back buffer's text stands, while it shows.
+  int32_t drawnTextTop_ = 0;
   QtTimer timer_;
   Scrolly scrolly_{*this, timer_};
 };

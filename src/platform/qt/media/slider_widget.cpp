@@ -19,7 +19,10 @@ SliderWidget::SliderWidget(SliderPictures pictures, double twipsPerPixel, QWidge
 }
 
 void SliderWidget::MoveThumb(int32_t left, int32_t top) {
-  thumb_ = QPoint(PixelsFromTwips(left, twipsPerPixel_), PixelsFromTwips(top, twipsPerPixel_));
+  const QPoint moved(PixelsFromTwips(left, twipsPerPixel_), PixelsFromTwips(top, twipsPerPixel_));
+  // The thumb is told of every frame but moves a pixel only every few.
+  if (moved == thumb_) return;
+  thumb_ = moved;
   update();
 }
 
