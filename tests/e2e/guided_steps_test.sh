@@ -18,24 +18,30 @@ report_shortcut="$HOME/Desktop/TelvarroToolkitReport.url"
 settings_file="$XDG_CONFIG_HOME/ORVANE/Guide.ini"
 run_once_entry="$XDG_CONFIG_HOME/autostart/Guide.desktop"
 
-# The telephone line: any request is answered after three seconds.
-python3 - "$work/phone-port" <<'EOF' & pids+=($!)
+# A telephone line on 127.0.0.1 that answers any request after the given
+# number of seconds; sets phone_address to its address.
+phone_line() {  # phone_line SECONDS
+  local port_file="$work/phone-port-$1"
+  python3 - "$port_file" "$1" <<'EOF' & pids+=($!)
 import http.server, sys, time
 class Slow(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
-        time.sleep(3)
+        time.sleep(float(sys.argv[2]))
         self.send_response(200)
         self.end_headers()
         self.wfile.write(b"connected")
     def log_message(self, *args):
         pass
-server = http.server.HTTPServer(("127.0.0.1", 0), Slow)
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Slow)
 with open(sys.argv[1], "w") as out:
     out.write(str(server.server_port))
 server.serve_forever()
 EOF
-wait_until 10 test -s "$work/phone-port" || fail "the telephone-line server did not start"
-orvane_setting Network PhoneTestAddress "http://127.0.0.1:$(cat "$work/phone-port")/"
+  wait_until 10 test -s "$port_file" || fail "the telephone-line server did not start"
+  phone_address="http://127.0.0.1:$(cat "$port_file")/"
+}
+phone_line 3
+orvane_setting Network PhoneTestAddress "$phone_address"
 orvane_setting Force Modem TRUE
 
 # A click on the slider's track near its end: the playing clip jumps to its
@@ -114,7 +120,19 @@ check "the tests end and the report follows" eval 'grep -q "Yes, your telephone 
 
 x11_client close "$(guide_window)"
 check "the guide closes" guide_ended
+# A line that takes longer than the test's own time limit to answer.
+phone_line 120
+orvane_setting Network PhoneTestAddress "$phone_address"
 start_guide -i
 check "started with -i the guide opens on the getting-connected sub-menu" \
   eval '[[ "$(area_sum "$menu_area")" == "$connect_menu" ]]'
+
+click optimise
+skip_until window_shown "More Tests"
+press_access_key "More Tests" c
+check "the further tests wait on a silent line" area_changes "$video_area"
+x11_client close "$(guide_window)"
+wait_until 5 guide_ended || fail "the guide did not end while its tests were waiting"
+passed "closing the guide during a test run ends it at once"
+check "and gives the screen edge back" eval '[[ "$(work_area)" == "0,0,1024,768" ]]'
 all_passed
