@@ -9,6 +9,7 @@ rounds="${1:-3}"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" release >/dev/null
 player="$root/build/release/bench/play_clip"
+source "$root/bench/alternate_runs.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -26,38 +27,13 @@ measure() {
     cat "$work/stderr.txt" >&2
     return 1
   }
-  awk -F': ' '
-    /User time/ {user = $2}
-    /System time/ {sys = $2}
-    /Maximum resident set size/ {peak = $2}
-    /Elapsed \(wall clock\)/ {n = split($2, part, ":"); wall = part[n] + (n > 1 ? part[n - 1] * 60 : 0)}
-    END {printf "%s %s %s %.2f\n", user, sys, peak, wall}' "$work/time.txt"
+  time_fields "$work/time.txt"
 }
+run_guide() { measure "$player" "$clip"; }
+run_mpv() { measure mpv --no-config --vo=null --ao=null "$clip"; }
 
 export QT_QPA_PLATFORM=offscreen
 # Keeps the sound server's runtime link out of the home folder on a machine
 # with no desktop session.
 export PULSE_RUNTIME_PATH="$work/pulse"
-printf '%-6s %-12s %8s %8s %8s %10s %8s\n' round player user_s sys_s cpu_s peak_MiB wall_s
-for round in $(seq 1 "$rounds"); do
-  for who in guide mpv; do
-    if [[ $who == guide ]]; then
-      read -r user system peak wall < <(measure "$player" "$clip")
-    else
-      read -r user system peak wall < <(measure mpv --no-config --vo=null --ao=null "$clip")
-    fi
-    cpu=$(echo "$user + $system" | bc -l)
-    printf '%-6s %-12s %8.2f %8.2f %8.2f %10.1f %8.2f\n' "$round" "$who" "$user" "$system" "$cpu" \
-      "$(echo "$peak / 1024" | bc -l)" "$wall"
-    echo "$who $cpu $peak" >>"$work/all.txt"
-  done
-done
-awk '
-  {cpu[$1] += $2; peak[$1] += $3; n[$1]++}
-  END {
-    printf "\nmeans over %d rounds: guide cpu %.2f s, peak %.1f MiB; mpv cpu %.2f s, peak %.1f MiB\n",
-      n["guide"], cpu["guide"] / n["guide"], peak["guide"] / n["guide"] / 1024,
-      cpu["mpv"] / n["mpv"], peak["mpv"] / n["mpv"] / 1024
-    printf "ratio guide/mpv: cpu %.2f, peak memory %.2f\n",
-      cpu["guide"] / cpu["mpv"], peak["guide"] / peak["mpv"]
-  }' "$work/all.txt"
+alternate_runs "$rounds" "$work"

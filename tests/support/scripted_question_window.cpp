@@ -7,7 +7,7 @@ namespace orvane::testing {
 void ScriptedQuestionWindow::Load(const QuestionDesign& design) {
   loaded_ = true;
   captions_.clear();
-  for (const QuestionButton& button : design.buttons) captions_.push_back(button.caption);
+  for (const QuestionControl& button : design.buttons) captions_.push_back(button.text);
   showings.push_back({design.caption, 0, 0, {}});
 }
 

@@ -15,7 +15,7 @@ const QuestionDesign& frmOfferISP::Design() {
       {{"Free Access &Now", 322, 180, 4560, 390},
        {"&More About Free Access", 322, 660, 4560, 390},
        {"&Close - Not Interested In Free Access", 322, 1155, 4560, 390}},
-      QuestionLabel{"NB - Choosing the 'Free Access Now' button will install Internet Explorer 5 "
+      QuestionControl{"NB - Choosing the 'Free Access Now' button will install Internet Explorer 5 "
                     "and Outlook Express configured to the Vantry Dial Up. If you do not want to "
                     "use Vantry email choose the 'Cutomise Your Browser' setting during the "
                     "installation of Intenet Explorer.",

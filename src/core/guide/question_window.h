@@ -12,18 +12,11 @@
 
 namespace orvane {
 
-// Places and sizes in twips; a control's place is inside its window.
-struct QuestionButton {
-  // An "&" marks the next letter as the button's access key and is not shown.
-  std::string caption;
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-};
-
-// A text that wraps its words at its width and grows to fit its text.
-struct QuestionLabel {
+// A control of a question window: a push button, whose text's "&" marks the
+// next letter as its access key (the "&" is not shown), or a label that wraps
+// its words at its width and grows to fit its text. Its place is inside the
+// window, in twips.
+struct QuestionControl {
   std::string text;
   int32_t left = 0;
   int32_t top = 0;
@@ -36,8 +29,8 @@ struct QuestionDesign {
   // The window's inside, without the frame the window manager adds.
   int32_t width = 0;
   int32_t height = 0;
-  std::vector<QuestionButton> buttons;
-  std::optional<QuestionLabel> label;
+  std::vector<QuestionControl> buttons;
+  std::optional<QuestionControl> label;
 };
 
 class QuestionWindow {

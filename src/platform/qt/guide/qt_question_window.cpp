@@ -39,13 +39,13 @@ void QtQuestionWindow::Load(const QuestionDesign& design) {
   setFixedSize(client.size());
   page_ = new QWidget(this);
   page_->setGeometry(client);
-  for (const QuestionButton& button : design.buttons) AddButton(button);
+  for (const QuestionControl& button : design.buttons) AddButton(button);
   if (design.label) AddLabel(*design.label);
 }
 
-void QtQuestionWindow::AddButton(const QuestionButton& design) {
+void QtQuestionWindow::AddButton(const QuestionControl& design) {
   const size_t index = buttons_.size();
-  auto* button = new QPushButton(QString::fromStdString(design.caption), page_);
+  auto* button = new QPushButton(QString::fromStdString(design.text), page_);
   button->setGeometry(PixelsOf(design.left, design.top, design.width, design.height));
   connect(button, &QPushButton::clicked, this, [this, index] { onClick_(index); });
   auto* plainKey = new QShortcut(PlainKeyOf(button->text()), page_);
@@ -54,7 +54,7 @@ void QtQuestionWindow::AddButton(const QuestionButton& design) {
   plainKeys_.push_back(plainKey);
 }
 
-void QtQuestionWindow::AddLabel(const QuestionLabel& design) {
+void QtQuestionWindow::AddLabel(const QuestionControl& design) {
   auto* label = new QLabel(QString::fromStdString(design.text), page_);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);

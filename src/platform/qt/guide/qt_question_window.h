@@ -34,8 +34,8 @@ class QtQuestionWindow : public QDialog, public QuestionWindow {
 
  private:
   QRect PixelsOf(int32_t left, int32_t top, int32_t width, int32_t height) const;
-  void AddButton(const QuestionButton& design);
-  void AddLabel(const QuestionLabel& design);
+  void AddButton(const QuestionControl& design);
+  void AddLabel(const QuestionControl& design);
 
   const double twipsPerPixel_;
   // The loaded design's controls, all children of page_.
