@@ -11,47 +11,13 @@ mkdir -p "$work/cd"
 orvane_force_cd "$work/cd"
 
 x11_client() { /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/support/x11_test_client.py" "$@"; }
-work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //' | cut -d, -f1-4 | tr -d ' '; }
-wait_for_work_area() {
-  for _ in $(seq 1 100); do
-    [[ "$(work_area)" == "$1" ]] && return 0
-    sleep 0.1
-  done
-  fail "work area $(work_area), expected $1"
-}
-first_window_named() {
-  local window
-  for _ in $(seq 1 100); do
-    window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)"
-    [[ -n "$window" ]] && { echo "$window"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1'"
-}
-guide_window() { first_window_named "The Telvarro Toolkit"; }
-# "x y width height" of a window's outer rectangle on the screen.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
-wait_for_geometry() {
-  for _ in $(seq 1 50); do
-    [[ "$(geometry "$1")" == "$2" ]] && return 0
-    sleep 0.1
-  done
-  fail "guide window at $(geometry "$1"), expected $2"
-}
-close_guide() {
-  x11_client close "$2"
-  for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  ! kill -0 "$1" 2>/dev/null || fail "the guide did not exit"
-}
+guide_window() { dock_window_named "The Telvarro Toolkit"; }
 
 # Alone on the screen.
 "$guide" & guide_pid=$!; pids+=($guide_pid)
 window="$(guide_window)"
-wait_for_work_area 0,0,836,768
-wait_for_geometry "$window" "836 0 188 768"
+dock_wait_for_work_area 0,0,836,768
+dock_wait_for_geometry "$window" "836 0 188 768"
 xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' || fail "the guide has a frame"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "taskbar entry"
 xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || fail "not a dock"
@@ -61,32 +27,31 @@ echo "ok: the guide docks on the right, 188 px wide, as tall as the work area, n
 if [[ -n "${ORVANE_SCREENSHOT:-}" ]]; then
   xterm -geometry 80x24+40+40 -title "Terminal" \
     -e sh -c 'echo "A maximised window stops beside the docked guide."; exec sleep 600' & pids+=($!)
-  x11_client maximize "$(first_window_named Terminal)"
+  x11_client maximize "$(dock_window_named Terminal)"
   sleep 1
   import -window root "$ORVANE_SCREENSHOT"
   echo "saved $ORVANE_SCREENSHOT"
 fi
 
-close_guide "$guide_pid" "$window"
-wait_for_work_area 0,0,1024,768
+dock_close "$guide_pid" "$window"
+dock_wait_for_work_area 0,0,1024,768
 echo "ok: the work area is whole again after the guide exits"
 
 # Beside a dock that already holds 50 px of the right edge.
-x11_client dock right 50 > "$work/dock.txt" & pids+=($!)
-wait_for_work_area 0,0,974,768
+dock_start_test_dock right 50
+dock_wait_for_work_area 0,0,974,768
 "$guide" & guide_pid=$!; pids+=($guide_pid)
 window="$(guide_window)"
-wait_for_work_area 0,0,786,768
-wait_for_geometry "$window" "786 0 188 768"
+dock_wait_for_work_area 0,0,786,768
+dock_wait_for_geometry "$window" "786 0 188 768"
 echo "ok: beside another dock the guide stands at x = 786"
 
 # A dock that comes later on the top edge changes the work area: the guide
 # asks for its space again and stands below it.
-x11_client dock top 30 > "$work/top-dock.txt" & pids+=($!)
-wait_for_work_area 0,30,786,738
-wait_for_geometry "$window" "786 30 188 738"
+dock_start_test_dock top 30
+dock_wait_for_work_area 0,30,786,738
+dock_wait_for_geometry "$window" "786 30 188 738"
 echo "ok: a later dock on the top edge moves the guide below it"
-close_guide "$guide_pid" "$window"
-wait_for_work_area 0,30,974,738
+dock_close "$guide_pid" "$window"
+dock_wait_for_work_area 0,30,974,738
 echo "ok: the other docks keep their strips after the guide exits"
-echo "5 passed, 0 failed"

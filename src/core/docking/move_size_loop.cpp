@@ -41,7 +41,9 @@ bool MoveSizeLoop::Begin(PixelPoint point) {
     return false;
   }
   start_ = point;
+  last_ = point;
   startRect_ = windows_.GetWindowRect(window_);
+  rect_ = startRect_;
   windows_.SendMessage(window_, window_message::EnterSizeMove, 0, 0);
   if (mode_ == Mode::Sizing) {
     limits_ = {};
@@ -79,22 +81,28 @@ PixelRect MoveSizeLoop::Sized(PixelPoint offset) const {
 }
 
 void MoveSizeLoop::Track(PixelPoint point) {
-  const PixelPoint offset{point.X - start_.X, point.Y - start_.Y};
-  PixelRect rect;
   switch (mode_) {
     case Mode::Idle:
       return;
-    case Mode::Moving:
-      rect = {startRect_.Left + offset.X, startRect_.Top + offset.Y, startRect_.Right + offset.X,
-              startRect_.Bottom + offset.Y};
-      windows_.SendMessage(window_, window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect));
+    case Mode::Moving: {
+      // The rectangle moves on from where the window last went, so a
+      // rectangle WM_MOVING changed to (a bar turning to floating under the
+      // pointer) keeps moving with the pointer.
+      const int32_t dx = point.X - last_.X;
+      const int32_t dy = point.Y - last_.Y;
+      rect_ = {rect_.Left + dx, rect_.Top + dy, rect_.Right + dx, rect_.Bottom + dy};
+      windows_.SendMessage(window_, window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect_));
       break;
+    }
     case Mode::Sizing:
-      rect = Sized(offset);
-      windows_.SendMessage(window_, window_message::Sizing, side_, reinterpret_cast<intptr_t>(&rect));
+      // The size follows the whole way the pointer went, so steps that round
+      // each size do not hold the border back.
+      rect_ = Sized({point.X - start_.X, point.Y - start_.Y});
+      windows_.SendMessage(window_, window_message::Sizing, side_, reinterpret_cast<intptr_t>(&rect_));
       break;
   }
-  windows_.SetWindowPos(window_, ZOrder::Top, rect.Left, rect.Top, rect.Width(), rect.Height(),
+  last_ = point;
+  windows_.SetWindowPos(window_, ZOrder::Top, rect_.Left, rect_.Top, rect_.Width(), rect_.Height(),
                         swp::NoZOrder | swp::NoActivate);
 }
 

@@ -19,10 +19,11 @@ class MoveSizeLoop {
   // loop started; the caller then holds the pointer and hands every position
   // to Track and the release to End.
   bool Begin(PixelPoint point);
-  // The window follows the pointer: moved by how far it went since Begin, or
-  // its dragged border so, kept within the track sizes of WM_GETMINMAXINFO.
-  // The rectangle goes through WM_MOVING or WM_SIZING, which may change it,
-  // and the window is placed on what comes back.
+  // The window follows the pointer: moved on by how far the pointer went
+  // since the last position, or its dragged border by how far it went since
+  // Begin, within the track sizes of WM_GETMINMAXINFO. The rectangle goes
+  // through WM_MOVING or WM_SIZING, which may change it, and the window is
+  // placed on what comes back.
   void Track(PixelPoint point);
   // WM_EXITSIZEMOVE, with the window where the last Track left it.
   void End();
@@ -38,7 +39,9 @@ class MoveSizeLoop {
   Mode mode_ = Mode::Idle;
   uintptr_t side_ = 0;  // a sizing_side while sizing
   PixelPoint start_;
+  PixelPoint last_;
   PixelRect startRect_;
+  PixelRect rect_;  // where the window was last placed
   MinMaxInfo limits_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/guide/demo_bar.h"
 
 #include "core/basics/path.h"
+#include "core/basics/twips.h"
 #include "core/guide/demo_bar_view.h"
 #include "core/system/globals.h"
 #include "core/system/message_boxes.h"
@@ -10,6 +11,8 @@ namespace orvane {
 namespace {
 
 constexpr const char* kForceSection = "Force";
+// The docked window's design width: 188 pixels at 15 twips a pixel.
+constexpr double kDockedWidthTwips = 2820;
 
 }  // namespace
 
@@ -43,6 +46,7 @@ void DemoBar::FormLoad() {
   // Docked on the right edge only, and not above the windows the user works in.
   AppBar.AllowedEdges = AllowRight;
   AppBar.AlwaysOnTop = false;
+  AppBar.DockedWidth = PixelsFromTwips(kDockedWidthTwips, ports_.docking.windows.TwipsPerPixelX());
   AppBar.Extends(ports_.form);
 }
 

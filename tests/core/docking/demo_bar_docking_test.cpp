@@ -1,5 +1,5 @@
-// The guide's window docks on the right edge when it loads and gives the edge
-// back when it unloads.
+// The guide's window docks on the right edge when it loads, as wide as its
+// design whatever the screen's density, and gives the edge back when it unloads.
 #include <gmock/gmock.h>
 
 #include "core/guide/demo_bar.h"
@@ -36,6 +36,26 @@ TEST_F(DemoBarDockingTest, LoadDocksOnTheRightNotTopmostAndUnloadDetaches) {
   EXPECT_EQ(docking.shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
   EXPECT_EQ(docking.windows.procedure, &docking.windows.ownProcedure);
 }
+
+struct Density {
+  double twipsPerPixel;
+  int32_t width;
+};
+
+class DemoBarDensityTest : public DemoBarDockingTest,
+                           public ::testing::WithParamInterface<Density> {};
+
+TEST_P(DemoBarDensityTest, TheDockedWindowKeepsItsDesignWidthInTwips) {
+  docking.windows.twipsPerPixel = GetParam().twipsPerPixel;
+  demoBar.FormLoad();
+  const int32_t left = 1024 - GetParam().width;
+  EXPECT_EQ(docking.windows.windowRect, (PixelRect{left, 0, 1024, 768}));
+  EXPECT_EQ(docking.shell.WorkArea(), (PixelRect{0, 0, left, 768}));
+}
+
+// 96, 144 and 192 dots an inch.
+INSTANTIATE_TEST_SUITE_P(Densities, DemoBarDensityTest,
+                         ::testing::Values(Density{15, 188}, Density{10, 282}, Density{7.5, 376}));
 
 }  // namespace
 }  // namespace orvane::testing

@@ -46,6 +46,26 @@ TEST_F(MoveSizeLoopTest, APressOnTheInsideDragsTheBarToAnotherEdge) {
   EXPECT_THAT(FormMessages(), ElementsAre(window_message::NcHitTest));
 }
 
+TEST_F(MoveSizeLoopTest, AfterTurningToFloatingTheWindowMovesOnWithThePointer) {
+  bar.Extends(form);
+  bar.FloatLeft = 0;
+  bar.FloatTop = 0;
+  bar.FloatRight = 300;
+  bar.FloatBottom = 200;
+  windows.ownProcedure.answer = hit_test::Client;
+  windows.keysDown.insert(virtual_key::LeftButton);
+  ASSERT_TRUE(loop.Begin({900, 300}));
+  windows.pointer = {600, 400};
+  loop.Track(windows.pointer);
+  EXPECT_EQ(windows.windowRect, (PixelRect{450, 400, 750, 600}));
+  windows.pointer = {620, 430};
+  loop.Track(windows.pointer);
+  EXPECT_EQ(windows.windowRect, (PixelRect{470, 430, 770, 630}));
+  loop.End();
+  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows.windowRect, (PixelRect{470, 430, 770, 630}));
+}
+
 TEST_F(MoveSizeLoopTest, APlainBorderOrNothingStartsNoLoop) {
   bar.Extends(form);
   log.clear();

@@ -13,6 +13,10 @@ namespace orvane::qt {
 namespace {
 constexpr size_t kStrutValues = 12;  // _NET_WM_STRUT_PARTIAL
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+// Property changes and the end of the root window and of every window that
+// might hold a strut. Not the root's substructure: every client message sent
+// to the root would reach Qt too, which warns about each.
+constexpr uint32_t kWatched = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
 // Struts list depths, then (in the partial one) start and end pairs, each in
 // the order left, right, top, bottom.
@@ -40,8 +44,7 @@ bool AgainstItsEdge(const PixelRect& window, AppBarPlace edge, int32_t width, in
 
 X11AppBarShell::X11AppBarShell(X11Connection connection, PostMessage post)
     : x_(connection), post_(std::move(post)) {
-  x_.WatchEvents(x_.Root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+  x_.WatchEvents(x_.Root(), kWatched);
   x_.WatchScreenChanges();
   x_.Flush();
   QCoreApplication::instance()->installNativeEventFilter(this);
@@ -120,14 +123,15 @@ X11AppBarShell::Screen X11AppBarShell::ReadScreen() {
 
 std::vector<X11AppBarShell::Strip> X11AppBarShell::ReadStrips(int32_t width, int32_t height) {
   // Panels that the window manager draws itself reserve space too, without
-  // being in its client list: every mapped top-level window counts.
-  std::vector<xcb_window_t> windows = x_.MappedTopLevelWindows();
+  // being in its client list: every mapped window near the top counts. A
+  // new one shows in the work area or the client list.
+  std::vector<xcb_window_t> windows = x_.MappedTopWindows();
   for (const uint32_t client : x_.Values(x_.Root(), "_NET_CLIENT_LIST")) {
     if (std::find(windows.begin(), windows.end(), client) == windows.end()) windows.push_back(client);
   }
   std::set<xcb_window_t> seen(windows.begin(), windows.end());
   for (const xcb_window_t window : windows) {
-    if (watched_.count(window) == 0) x_.WatchProperties(window);
+    if (watched_.count(window) == 0) x_.WatchEvents(window, kWatched);
   }
   watched_ = std::move(seen);
 
@@ -215,12 +219,19 @@ void X11AppBarShell::SetDocked(WindowHandle window, bool docked) {
   const std::vector<uint32_t> type =
       docked ? std::vector<uint32_t>{x_.Atom("_NET_WM_WINDOW_TYPE_DOCK")} : bar.ownType;
   if (x_.Values(id, "_NET_WM_WINDOW_TYPE") != type) {
-    x_.SetValues(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, type);
     // Window managers read a window's type when they take it up.
     QWidget* widget = QWidget::find(static_cast<WId>(id));
-    if (widget != nullptr && widget->isVisible()) {
+    const bool shown = widget != nullptr && widget->isVisible();
+    if (shown) {
       widget->hide();
+      x_.Flush();
+      x_.WaitUntilWithdrawn(id);
+    }
+    x_.SetValues(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, type);
+    if (shown) {
       widget->show();
+      x_.Flush();
+      x_.WaitUntilMapped(id);
     }
   }
   const std::vector<uint32_t> current = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
@@ -252,10 +263,6 @@ bool X11AppBarShell::ChangesTheDesk(const xcb_generic_event_t& event) {
       return change.window == x_.Root() &&
              (change.atom == x_.Atom("_NET_WORKAREA") || change.atom == x_.Atom("_NET_CLIENT_LIST") ||
               change.atom == x_.Atom("_NET_CURRENT_DESKTOP"));
-    }
-    case XCB_MAP_NOTIFY: {
-      const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-      return map.event == x_.Root() && map.override_redirect == 0;
     }
     case XCB_UNMAP_NOTIFY:
       return stripWindows_.count(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window) != 0;

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cassert>
 #include <cstdlib>
 #include <memory>
@@ -169,20 +171,57 @@ void X11Connection::SetDesktop(xcb_window_t window, uint32_t desktop) {
   SetValues(window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {desktop});
 }
 
-std::vector<xcb_window_t> X11Connection::MappedTopLevelWindows() {
-  auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, Root()), nullptr));
-  if (!tree) return {};
-  const xcb_window_t* children = xcb_query_tree_children(tree.get());
-  const int count = xcb_query_tree_children_length(tree.get());
-  std::vector<xcb_get_window_attributes_cookie_t> cookies;
-  cookies.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) cookies.push_back(xcb_get_window_attributes(connection_, children[i]));
+namespace {
+// Asks done every 5 milliseconds for up to a second.
+template <typename Done>
+void WaitFor(Done done) {
+  for (int wait = 0; wait < 200 && !done(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+}  // namespace
+
+void X11Connection::WaitUntilWithdrawn(xcb_window_t window) {
+  constexpr uint32_t kWithdrawnState = 0;
+  WaitFor([&] {
+    const std::vector<uint32_t> state = Values(window, "WM_STATE");
+    return state.empty() || state[0] == kWithdrawnState;
+  });
+}
+
+void X11Connection::WaitUntilMapped(xcb_window_t window) {
+  WaitFor([&] {
+    auto reply = Own(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return !reply || reply->map_state == XCB_MAP_STATE_VIEWABLE;
+  });
+}
+
+std::vector<xcb_window_t> X11Connection::MappedTopWindows() {
+  constexpr int kLevels = 3;
   std::vector<xcb_window_t> mapped;
-  for (int i = 0; i < count; ++i) {
-    auto attributes = Own(xcb_get_window_attributes_reply(connection_, cookies[static_cast<size_t>(i)], nullptr));
-    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-        attributes->override_redirect == 0) {
+  std::vector<xcb_window_t> parents{Root()};
+  for (int level = 1; level <= kLevels && !parents.empty(); ++level) {
+    std::vector<xcb_query_tree_cookie_t> trees;
+    for (const xcb_window_t parent : parents) trees.push_back(xcb_query_tree(connection_, parent));
+    std::vector<xcb_window_t> children;
+    for (const xcb_query_tree_cookie_t cookie : trees) {
+      auto tree = Own(xcb_query_tree_reply(connection_, cookie, nullptr));
+      if (!tree) continue;
+      const xcb_window_t* first = xcb_query_tree_children(tree.get());
+      children.insert(children.end(), first, first + xcb_query_tree_children_length(tree.get()));
+    }
+    std::vector<xcb_get_window_attributes_cookie_t> attributes;
+    for (const xcb_window_t child : children) {
+      attributes.push_back(xcb_get_window_attributes(connection_, child));
+    }
+    parents.clear();
+    for (size_t i = 0; i < children.size(); ++i) {
+      auto reply = Own(xcb_get_window_attributes_reply(connection_, attributes[i], nullptr));
+      if (!reply || reply->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+      if (level == 1 && reply->override_redirect != 0) continue;
       mapped.push_back(children[i]);
+      parents.push_back(children[i]);
     }
   }
   return mapped;

@@ -48,9 +48,16 @@ class X11Connection {
   void SetDesktop(xcb_window_t window, uint32_t desktop);
 
   bool Mapped(xcb_window_t window);
-  // The root window's children that are mapped and managed like any other
-  // (override-redirect menus and tips left out), bottom to top.
-  std::vector<xcb_window_t> MappedTopLevelWindows();
+  // A window that is hidden and shown again before the window manager has
+  // let go of it, or hidden before the manager has taken it up, can stay
+  // unmapped under some window managers. These return once the manager has
+  // done so (ICCCM 4.1.4), or after a second without that.
+  void WaitUntilWithdrawn(xcb_window_t window);
+  void WaitUntilMapped(xcb_window_t window);
+  // The mapped windows of the top three levels below the root: top-level
+  // windows (override-redirect menus and tips left out), and what window
+  // managers put in their frames, clients and their own panels alike.
+  std::vector<xcb_window_t> MappedTopWindows();
   // Where the window itself stands on the screen, its frame left out; empty
   // when it is gone.
   PixelRect ScreenRect(xcb_window_t window);

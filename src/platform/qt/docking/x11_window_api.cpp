@@ -187,6 +187,10 @@ void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t
         break;
     }
   }
+  // Scaled, Qt gives window managers a size increment and a base size of
+  // -1 scaled, which fluxbox turns into a window 65534 pixels wide.
+  QWindow& native = *widget.windowHandle();
+  if (native.baseSize() != QSize(0, 0)) native.setBaseSize(QSize(0, 0));
   // The rectangle is the outer one; the X window's geometry leaves the frame out.
   const QMargins frame = Frame(window);
   const QRect inner = NativeGeometry(widget);
@@ -258,9 +262,18 @@ void X11WindowApi::WriteMotifHints(QWidget& widget) {
 }
 
 void X11WindowApi::ShowWindow(WindowHandle window, ShowCommand command) {
+  const auto id = static_cast<xcb_window_t>(window);
   switch (command) {
-    case ShowCommand::Hide: Widget(window).hide(); break;
-    case ShowCommand::Show: Widget(window).show(); break;
+    case ShowCommand::Hide:
+      Widget(window).hide();
+      x_.Flush();
+      x_.WaitUntilWithdrawn(id);
+      break;
+    case ShowCommand::Show:
+      Widget(window).show();
+      x_.Flush();
+      x_.WaitUntilMapped(id);
+      break;
   }
 }
 
