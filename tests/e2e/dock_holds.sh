@@ -10,7 +10,7 @@ manager="$1"
 guide="$2"
 ORVANE_E2E_OWN_DISPLAY=1
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
-orvane_dock_display "$manager"
+dock_display "$manager"
 mkdir -p "$work/cd"
 orvane_force_cd "$work/cd"
 
@@ -50,7 +50,7 @@ xdotool set_desktop 0
 echo "ok: $manager: the guide is on all $desktops desktops, and each one's work area leaves it its strip"
 
 for mode in 800x600 1280x1024 1024x768; do
-  orvane_dock_mode "$mode"
+  dock_screen_mode "$mode"
   width="${mode%x*}"
   dock_wait_until "the guide did not follow the screen to $mode: $(dock_geometry "$window")" \
     eval "[[ \"\$(dock_geometry $window | cut -d' ' -f1,3)\" == '$((width - 188)) 188' ]]"
@@ -59,7 +59,7 @@ for mode in 800x600 1280x1024 1024x768; do
   echo "ok: $manager: on a screen changed to $mode the guide stands at its right edge, x = $((width - 188))"
 done
 
-orvane_dock_two_monitors
+dock_two_monitors
 dock_wait_until "the guide is not on the right monitor: $(dock_geometry "$window")" \
   eval "[[ \"\$(dock_geometry $window | cut -d' ' -f1)\" == 2116 ]]"
 read -r _ y _ h <<< "$(dock_geometry "$window")"
@@ -69,9 +69,9 @@ partial="$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | sed 's/.*= //' | tr -d ' 
 echo "ok: $manager: on two monitors the guide stands within the right one's 768 px, its strut spanning only that"
 dock_close "$guide_pid" "$window"
 
-orvane_dock_mode 2048x1536
+dock_screen_mode 2048x1536
 for dpi in 144 192; do
-  orvane_dock_dpi "$dpi"
+  dock_dpi "$dpi"
   start_guide
   wide=$((2820 * dpi / 1440))
   dock_wait_until "at $dpi dpi the guide stands at $(dock_geometry "$window")" \

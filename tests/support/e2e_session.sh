@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sourced by the end-to-end tests: a display of their own (Xvfb 1024x768 with
 # openbox, unless the script sets ORVANE_E2E_OWN_DISPLAY and starts one with
-# orvane_dock_display), a temporary home, runtime and settings folder in $work,
+# dock_display), a temporary home, runtime and settings folder in $work,
 # and the processes listed in pids stopped at exit.
 source "${ORVANE_SOURCE_DIR}/scripts/display.sh"
 unset DISPLAY
@@ -40,7 +40,7 @@ dock_wait_until() {
 # An Xorg server on the dummy driver at 1024x768, whose modes, monitors and
 # density the test can change, under window manager $1 (openbox, icewm,
 # xfwm4, fluxbox or jwm); DISPLAY names it. Both stop when the test ends.
-orvane_dock_display() {
+dock_display() {
   local manager="$1" number
   number="$(orvane_free_display_number)"
   mkdir -p "$work/xorg.conf.d"
@@ -76,20 +76,20 @@ dock_work_area_settled() {
 }
 
 # Gives the dummy screen one monitor in mode $1 (for example 800x600).
-orvane_dock_mode() {
+dock_screen_mode() {
   xrandr --output DUMMY1 --off --output DUMMY0 --mode "$1" --pos 0x0 >/dev/null 2>&1 ||
     fail "no screen mode $1"
 }
 
 # Two monitors side by side: 1280x1024 on the left, 1024x768 on the right.
-orvane_dock_two_monitors() {
+dock_two_monitors() {
   xrandr --addmode DUMMY1 1024x768 >/dev/null 2>&1 || true
   xrandr --output DUMMY0 --mode 1280x1024 --pos 0x0 --output DUMMY1 --mode 1024x768 --pos 1280x0 \
     >/dev/null 2>&1 || fail "no second monitor"
 }
 
 # The screen's density for programs that start from now on (Xft.dpi).
-orvane_dock_dpi() { echo "Xft.dpi: $1" | xrdb -merge; }
+dock_dpi() { echo "Xft.dpi: $1" | xrdb -merge; }
 
 # "x,y,width,height" of the current desktop's work area; desktop $1 if given.
 dock_work_area() {

@@ -42,7 +42,11 @@ void WindowHook::SetTimer(uintptr_t id, uint32_t milliseconds) {
   timer->start(static_cast<int>(milliseconds));
 }
 
-void WindowHook::KillTimer(uintptr_t id) { timers_.erase(id); }
+// Stopped rather than destroyed: the tick that kills a timer runs inside it.
+void WindowHook::KillTimer(uintptr_t id) {
+  const auto timer = timers_.find(id);
+  if (timer != timers_.end()) timer->second->stop();
+}
 
 intptr_t WindowHook::OwnProcedure::Call(WindowHandle window, uint32_t message, uintptr_t,
                                         intptr_t lParam) {

@@ -109,9 +109,9 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
 
 X11AppBarShell::Screen X11AppBarShell::ReadScreen() {
   Screen screen;
-  const PixelRect root = x_.ScreenRect(x_.Root());
-  screen.width = root.Width();
-  screen.height = root.Height();
+  const PixelPoint size = x_.ScreenSize();
+  screen.width = size.X;
+  screen.height = size.Y;
   screen.monitors = x_.Monitors();
   screen.strips = ReadStrips(screen.width, screen.height);
   const std::vector<uint32_t> desktop = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");

@@ -49,9 +49,14 @@ X11Connection X11Connection::OfApplication() {
   return X11Connection(x11->connection(), 0);
 }
 
-int32_t X11Connection::ScreenWidth() { return ScreenRect(Root()).Width(); }
+int32_t X11Connection::ScreenWidth() { return ScreenSize().X; }
 
-int32_t X11Connection::ScreenHeight() { return ScreenRect(Root()).Height(); }
+int32_t X11Connection::ScreenHeight() { return ScreenSize().Y; }
+
+PixelPoint X11Connection::ScreenSize() {
+  auto root = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Root()), nullptr));
+  return root ? PixelPoint{root->width, root->height} : PixelPoint{};
+}
 
 std::vector<PixelRect> X11Connection::Monitors() {
   if (RandrFirstEvent() == 0) return {};

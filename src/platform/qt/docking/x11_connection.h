@@ -27,6 +27,7 @@ class X11Connection {
   // Read from the server each time: the screen's size changes with its modes.
   int32_t ScreenWidth();
   int32_t ScreenHeight();
+  PixelPoint ScreenSize();  // width and height
   // The monitors RandR reports, the primary one first; empty without RandR 1.5.
   std::vector<PixelRect> Monitors();
 

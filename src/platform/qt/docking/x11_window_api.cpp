@@ -14,7 +14,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "core/basics/twips.h"
+#include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/window_hook.h"
 
 namespace orvane::qt {
@@ -57,9 +57,6 @@ int32_t InScreenPixels(double length) {
   return static_cast<int32_t>(std::lround(length * ScreenPixelRatio()));
 }
 
-double ScreenTwipsPerPixel(double logicalDotsPerInch) {
-  return TwipsPerPixelAt(logicalDotsPerInch * ScreenPixelRatio());
-}
 }  // namespace
 
 QWidget& X11WindowApi::Widget(WindowHandle window) {
@@ -94,13 +91,9 @@ int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
 // X window managers move windows whole.
 bool X11WindowApi::DragFullWindows() { return true; }
 
-double X11WindowApi::TwipsPerPixelX() {
-  return ScreenTwipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
-}
+double X11WindowApi::TwipsPerPixelX() { return DeviceTwipsPerPixelX(); }
 
-double X11WindowApi::TwipsPerPixelY() {
-  return ScreenTwipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-}
+double X11WindowApi::TwipsPerPixelY() { return DeviceTwipsPerPixelY(); }
 
 PixelRect X11WindowApi::GetWorkArea() {
   const std::vector<uint32_t> desktop = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
