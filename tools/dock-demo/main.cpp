@@ -5,13 +5,10 @@
 #include <iostream>
 
 #include "core/docking/app_bar.h"
-#include "core/docking/cb_app_bar.h"
 #include "dock_demo_options.h"
 #include "dock_demo_window.h"
-#include "platform/qt/basics/elapsed_timer_clock.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
-#include "platform/qt/docking/x11_app_bar_shell.h"
-#include "platform/qt/docking/x11_window_api.h"
+#include "platform/qt/docking/x11_docking.h"
 #include "platform/qt/system/qt_message_boxes.h"
 
 namespace {
@@ -37,20 +34,14 @@ int main(int argc, char** argv) {
   }
 
   PrintedMessageBoxes boxes;
-  orvane::qt::X11WindowApi windowApi(orvane::qt::X11Connection::OfApplication());
-  orvane::qt::X11AppBarShell shell(
-      orvane::qt::X11Connection::OfApplication(),
-      [&windowApi](orvane::WindowHandle target, uint32_t message, uintptr_t wParam,
-                   intptr_t lParam) { windowApi.PostMessage(target, message, wParam, lParam); });
-  orvane::qt::ElapsedTimerClock clock;
-  orvane::CBAppBar hook(windowApi);
+  orvane::qt::X11Docking docking;
   orvane::dockdemo::DockDemoWindow window;
   window.setWindowTitle(QString::fromStdString(options->caption));
-  orvane::qt::QtAppBarForm form(window, windowApi);
-  orvane::TAppBar bar({shell, windowApi, clock, boxes, hook});
+  orvane::qt::QtAppBarForm form(window, docking.windows);
+  orvane::TAppBar bar(docking.Ports(boxes));
 
   // A sizable window: on an edge its inner border sizes it.
-  windowApi.SetWindowLong(form.Handle(), orvane::WindowLongIndex::Style,
+  docking.windows.SetWindowLong(form.Handle(), orvane::WindowLongIndex::Style,
                           orvane::WindowStyleCaption | orvane::WindowStyleSysMenu |
                               orvane::WindowStyleThickFrame);
   bar.AllowedEdges = options->allowedEdges;
