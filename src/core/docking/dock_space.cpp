@@ -2,6 +2,7 @@
 #include "core/docking/dock_space.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -19,6 +20,44 @@ bool LeftOrRight(AppBarPlace edge) {
   return edge == AppBarPlace::EdgeLeft || edge == AppBarPlace::EdgeRight;
 }
 }  // namespace
+
+DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight,
+                     std::vector<PixelRect> monitors, const std::vector<WindowStrip>& strips,
+                     const PixelRect& workArea) {
+  DeskSpace desk{screenWidth, screenHeight, std::move(monitors), {}};
+  std::vector<AppBarPlace> ownEdges;
+  for (const WindowStrip& strip : strips) {
+    if (strip.Window == bar) {
+      ownEdges.push_back(strip.Strut.Edge);
+    } else {
+      desk.Docks.push_back(strip.Strut);
+    }
+  }
+  if (workArea.Width() <= 0 || workArea.Height() <= 0) return desk;
+  const std::pair<AppBarPlace, int32_t> leftOut[] = {
+      {AppBarPlace::EdgeLeft, workArea.Left},
+      {AppBarPlace::EdgeTop, workArea.Top},
+      {AppBarPlace::EdgeRight, screenWidth - workArea.Right},
+      {AppBarPlace::EdgeBottom, screenHeight - workArea.Bottom}};
+  for (const auto& [edge, depth] : leftOut) {
+    if (depth > 0 && std::find(ownEdges.begin(), ownEdges.end(), edge) == ownEdges.end()) {
+      desk.Docks.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
+    }
+  }
+  return desk;
+}
+
+bool StandsAgainst(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth, int32_t screenHeight) {
+  switch (edge) {
+    case AppBarPlace::EdgeLeft: return rect.Left <= 0;
+    case AppBarPlace::EdgeTop: return rect.Top <= 0;
+    case AppBarPlace::EdgeRight: return rect.Right >= screenWidth;
+    case AppBarPlace::EdgeBottom: return rect.Bottom >= screenHeight;
+    case AppBarPlace::EdgeNone:
+    case AppBarPlace::EdgeFloat: break;
+  }
+  return false;
+}
 
 DockStrut WholeEdgeStrut(AppBarPlace edge, int32_t depth, int32_t screenWidth, int32_t screenHeight) {
   return {edge, depth, 0, (LeftOrRight(edge) ? screenHeight : screenWidth) - 1};
@@ -75,15 +114,16 @@ PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSp
 DockStrut StrutOfDockedRect(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth,
                             int32_t screenHeight) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return {};
+  const bool against = StandsAgainst(rect, edge, screenWidth, screenHeight);
   switch (edge) {
     case AppBarPlace::EdgeLeft:
-      return {edge, rect.Right, rect.Top, rect.Bottom - 1, rect.Left <= 0};
+      return {edge, rect.Right, rect.Top, rect.Bottom - 1, against};
     case AppBarPlace::EdgeRight:
-      return {edge, screenWidth - rect.Left, rect.Top, rect.Bottom - 1, rect.Right >= screenWidth};
+      return {edge, screenWidth - rect.Left, rect.Top, rect.Bottom - 1, against};
     case AppBarPlace::EdgeTop:
-      return {edge, rect.Bottom, rect.Left, rect.Right - 1, rect.Top <= 0};
+      return {edge, rect.Bottom, rect.Left, rect.Right - 1, against};
     case AppBarPlace::EdgeBottom:
-      return {edge, screenHeight - rect.Top, rect.Left, rect.Right - 1, rect.Bottom >= screenHeight};
+      return {edge, screenHeight - rect.Top, rect.Left, rect.Right - 1, against};
     case AppBarPlace::EdgeNone:
     case AppBarPlace::EdgeFloat:
       break;

@@ -32,6 +32,24 @@ struct DeskSpace {
   bool operator==(const DeskSpace&) const = default;
 };
 
+// A strip that some window on the desktop holds.
+struct WindowStrip {
+  WindowHandle Window = 0;
+  DockStrut Strut;
+};
+
+// The desk as bar sees it, from what the desktop holds: the strips of the
+// other windows, and, on the edges where bar holds none, the space the
+// published work area leaves out beyond them (some window managers keep
+// their own panels' space without a strut). On bar's own edges the work area
+// includes bar, so it does not count there. workArea empty: none published.
+DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight,
+                     std::vector<PixelRect> monitors, const std::vector<WindowStrip>& strips,
+                     const PixelRect& workArea);
+
+// Whether a window at rect stands against edge of the screen.
+bool StandsAgainst(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth, int32_t screenHeight);
+
 // A strip depth pixels deep along the whole of edge.
 DockStrut WholeEdgeStrut(AppBarPlace edge, int32_t depth, int32_t screenWidth, int32_t screenHeight);
 

@@ -86,6 +86,21 @@ TEST(DockSpaceTest, TheWorkAreaLosesTheDeepestStripOnEachEdge) {
   EXPECT_EQ(WorkAreaLeftBy(desk), (PixelRect{10, 20, 786, 728}));
 }
 
+TEST(DockSpaceTest, ABarSeesTheOthersStripsAndTheWorkAreaOffItsOwnEdges) {
+  constexpr WindowHandle kBar = 7;
+  const std::vector<WindowStrip> strips = {
+      {kBar, {AppBarPlace::EdgeRight, 188, 0, 767, true}},
+      {9, {AppBarPlace::EdgeTop, 20, 0, 1023, true}}};
+  // The work area also leaves out 25 pixels at the bottom, and the bar's own 188 on the right.
+  const DeskSpace desk = DeskSeenBy(kBar, 1024, 768, {}, strips, {0, 20, 836, 743});
+  EXPECT_EQ(desk.Docks, (std::vector<DockStrut>{{AppBarPlace::EdgeTop, 20, 0, 1023, true},
+                                               {AppBarPlace::EdgeTop, 20, 0, 1023, true},
+                                               {AppBarPlace::EdgeBottom, 25, 0, 1023, true}}));
+  EXPECT_EQ(FreeDockRect(kScreen, AppBarPlace::EdgeRight, desk), (PixelRect{0, 20, 1024, 743}));
+  // Another bar sees the first one's strip, and no work area when none is published.
+  EXPECT_EQ(DeskSeenBy(3, 1024, 768, {}, strips, {}).Docks.size(), 2u);
+}
+
 TEST(DockSpaceTest, WithoutAMonitorOnAnEdgeTheScreenStandsIn) {
   const DeskSpace desk{2304, 1024, {{0, 0, 1280, 1024}, {1280, 256, 2304, 1024}}, {}};
   EXPECT_EQ(MonitorOfEdge(AppBarPlace::EdgeTop, desk), (PixelRect{0, 0, 1280, 1024}));

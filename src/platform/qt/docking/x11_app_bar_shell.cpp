@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/qt/docking/managed_window.h"
+
 namespace orvane::qt {
 
 namespace {
@@ -29,17 +31,6 @@ size_t StrutOrder(AppBarPlace edge) {
   return static_cast<size_t>(found - std::begin(kStrutEdges));
 }
 
-bool AgainstItsEdge(const PixelRect& window, AppBarPlace edge, int32_t width, int32_t height) {
-  switch (edge) {
-    case AppBarPlace::EdgeLeft: return window.Left <= 0;
-    case AppBarPlace::EdgeRight: return window.Right >= width;
-    case AppBarPlace::EdgeTop: return window.Top <= 0;
-    case AppBarPlace::EdgeBottom: return window.Bottom >= height;
-    case AppBarPlace::EdgeNone:
-    case AppBarPlace::EdgeFloat: break;
-  }
-  return false;
-}
 }  // namespace
 
 X11AppBarShell::X11AppBarShell(X11Connection connection, PostMessage post)
@@ -114,14 +105,11 @@ X11AppBarShell::Screen X11AppBarShell::ReadScreen() {
   screen.height = size.Y;
   screen.monitors = x_.Monitors();
   screen.strips = ReadStrips(screen.width, screen.height);
-  const std::vector<uint32_t> desktop = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
-  const std::vector<uint32_t> areas = x_.Values(x_.Root(), "_NET_WORKAREA");
-  const size_t first = 4 * (desktop.empty() ? 0 : desktop[0]);
-  if (areas.size() >= first + 4) screen.workArea.assign(areas.begin() + first, areas.begin() + first + 4);
+  screen.workArea = x_.WorkArea();
   return screen;
 }
 
-std::vector<X11AppBarShell::Strip> X11AppBarShell::ReadStrips(int32_t width, int32_t height) {
+std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t height) {
   // Panels that the window manager draws itself reserve space too, without
   // being in its client list: every mapped window near the top counts. A
   // new one shows in the work area or the client list.
@@ -137,7 +125,7 @@ std::vector<X11AppBarShell::Strip> X11AppBarShell::ReadStrips(int32_t width, int
 
   const auto partial = x_.ValuesOfEach(windows, "_NET_WM_STRUT_PARTIAL");
   const auto whole = x_.ValuesOfEach(windows, "_NET_WM_STRUT");
-  std::vector<Strip> strips;
+  std::vector<WindowStrip> strips;
   stripWindows_.clear();
   for (size_t i = 0; i < windows.size(); ++i) {
     const bool hasPartial = partial[i].size() >= kStrutValues;
@@ -158,7 +146,7 @@ std::vector<X11AppBarShell::Strip> X11AppBarShell::ReadStrips(int32_t width, int
         place = x_.ScreenRect(windows[i]);
         placeRead = true;
       }
-      strut.AgainstEdge = AgainstItsEdge(place, edge, width, height);
+      strut.AgainstEdge = StandsAgainst(place, edge, width, height);
       strips.push_back({windows[i], strut});
       stripWindows_.insert(windows[i]);
     }
@@ -167,30 +155,7 @@ std::vector<X11AppBarShell::Strip> X11AppBarShell::ReadStrips(int32_t width, int
 }
 
 DeskSpace X11AppBarShell::DeskFor(const Screen& screen, WindowHandle bar) {
-  DeskSpace desk{screen.width, screen.height, screen.monitors, {}};
-  std::set<AppBarPlace> ownEdges;
-  for (const Strip& strip : screen.strips) {
-    if (strip.window == bar) {
-      ownEdges.insert(strip.strut.Edge);
-    } else {
-      desk.Docks.push_back(strip.strut);
-    }
-  }
-  if (screen.workArea.size() != 4) return desk;
-  // Space the work area leaves out beyond every strut: some window managers
-  // keep their own panels' space without a strut. On the bar's own edges the
-  // work area includes the bar, so it does not count there.
-  const auto x = static_cast<int32_t>(screen.workArea[0]);
-  const auto y = static_cast<int32_t>(screen.workArea[1]);
-  const int32_t depths[] = {x, screen.width - x - static_cast<int32_t>(screen.workArea[2]), y,
-                            screen.height - y - static_cast<int32_t>(screen.workArea[3])};
-  for (size_t order = 0; order < 4; ++order) {
-    const AppBarPlace edge = kStrutEdges[order];
-    if (depths[order] > 0 && ownEdges.count(edge) == 0) {
-      desk.Docks.push_back(WholeEdgeStrut(edge, depths[order], screen.width, screen.height));
-    }
-  }
-  return desk;
+  return DeskSeenBy(bar, screen.width, screen.height, screen.monitors, screen.strips, screen.workArea);
 }
 
 void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
@@ -222,17 +187,9 @@ void X11AppBarShell::SetDocked(WindowHandle window, bool docked) {
     // Window managers read a window's type when they take it up.
     QWidget* widget = QWidget::find(static_cast<WId>(id));
     const bool shown = widget != nullptr && widget->isVisible();
-    if (shown) {
-      widget->hide();
-      x_.Flush();
-      x_.WaitUntilWithdrawn(id);
-    }
+    if (shown) HideManagedWindow(*widget, x_);
     x_.SetValues(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, type);
-    if (shown) {
-      widget->show();
-      x_.Flush();
-      x_.WaitUntilMapped(id);
-    }
+    if (shown) ShowManagedWindow(*widget, x_);
   }
   const std::vector<uint32_t> current = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
   x_.SetDesktop(id, docked ? kAllDesktops : (current.empty() ? 0 : current[0]));

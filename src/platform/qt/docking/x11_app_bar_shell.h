@@ -41,25 +41,18 @@ class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
     bool docked = false;               // on an edge, as a dock window
     DeskSpace desk;                    // the desk it last heard about
   };
-  // A strut some window holds.
-  struct Strip {
-    xcb_window_t window;
-    DockStrut strut;
-  };
   // What the screen holds now, for any bar to take its view from.
   struct Screen {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<PixelRect> monitors;
-    std::vector<Strip> strips;
-    std::vector<uint32_t> workArea;  // x, y, width, height of the current desktop
+    std::vector<WindowStrip> strips;
+    PixelRect workArea;  // of the current desktop; empty when none is published
   };
 
   Screen ReadScreen();
-  // The screen as bar sees it: the other windows' strips, and those the work
-  // area holds on the edges where bar has none of its own.
   static DeskSpace DeskFor(const Screen& screen, WindowHandle bar);
-  std::vector<Strip> ReadStrips(int32_t width, int32_t height);
+  std::vector<WindowStrip> ReadStrips(int32_t width, int32_t height);
   void WriteStrut(WindowHandle window, const DockStrut& strut);
   // A docked bar is a dock window on every desktop; a floating one goes back
   // to the window type it had, on the current desktop.

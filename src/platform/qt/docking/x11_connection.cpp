@@ -49,10 +49,6 @@ X11Connection X11Connection::OfApplication() {
   return X11Connection(x11->connection(), 0);
 }
 
-int32_t X11Connection::ScreenWidth() { return ScreenSize().X; }
-
-int32_t X11Connection::ScreenHeight() { return ScreenSize().Y; }
-
 PixelPoint X11Connection::ScreenSize() {
   auto root = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Root()), nullptr));
   return root ? PixelPoint{root->width, root->height} : PixelPoint{};
@@ -81,6 +77,16 @@ std::vector<PixelRect> X11Connection::Monitors() {
     }
   }
   return monitors;
+}
+
+PixelRect X11Connection::WorkArea() {
+  const std::vector<uint32_t> desktop = Values(Root(), "_NET_CURRENT_DESKTOP");
+  const std::vector<uint32_t> areas = Values(Root(), "_NET_WORKAREA");
+  const size_t first = 4 * (desktop.empty() ? 0 : desktop[0]);
+  if (areas.size() < first + 4) return {};
+  const auto x = static_cast<int32_t>(areas[first]);
+  const auto y = static_cast<int32_t>(areas[first + 1]);
+  return {x, y, x + static_cast<int32_t>(areas[first + 2]), y + static_cast<int32_t>(areas[first + 3])};
 }
 
 xcb_atom_t X11Connection::Atom(const std::string& name) {

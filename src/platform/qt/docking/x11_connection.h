@@ -24,12 +24,14 @@ class X11Connection {
   xcb_connection_t* Raw() const { return connection_; }
   xcb_window_t Root() const { return screen_->root; }
   int ScreenNumber() const { return screenNumber_; }
-  // Read from the server each time: the screen's size changes with its modes.
-  int32_t ScreenWidth();
-  int32_t ScreenHeight();
-  PixelPoint ScreenSize();  // width and height
+  // The screen's width and height, read from the server each time: they
+  // change with its modes.
+  PixelPoint ScreenSize();
   // The monitors RandR reports, the primary one first; empty without RandR 1.5.
   std::vector<PixelRect> Monitors();
+  // The current desktop's work area as the window manager publishes it;
+  // empty when it publishes none.
+  PixelRect WorkArea();
 
   xcb_atom_t Atom(const std::string& name);
   // The 32-bit values of a property (CARDINAL, ATOM, WINDOW...); empty when it is missing.
@@ -49,10 +51,8 @@ class X11Connection {
   void SetDesktop(xcb_window_t window, uint32_t desktop);
 
   bool Mapped(xcb_window_t window);
-  // A window that is hidden and shown again before the window manager has
-  // let go of it, or hidden before the manager has taken it up, can stay
-  // unmapped under some window managers. These return once the manager has
-  // done so (ICCCM 4.1.4), or after a second without that.
+  // Return once the window manager has let go of an unmapped window, or has
+  // mapped a window, or after a second without that.
   void WaitUntilWithdrawn(xcb_window_t window);
   void WaitUntilMapped(xcb_window_t window);
   // The mapped windows of the top three levels below the root: top-level

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/docking/managed_window.h"
 #include "platform/qt/docking/window_hook.h"
 
 namespace orvane::qt {
@@ -72,8 +73,8 @@ QRect X11WindowApi::NativeGeometry(QWidget& widget) {
 
 int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
   switch (index) {
-    case SystemMetricIndex::ScreenWidth: return x_.ScreenWidth();
-    case SystemMetricIndex::ScreenHeight: return x_.ScreenHeight();
+    case SystemMetricIndex::ScreenWidth: return x_.ScreenSize().X;
+    case SystemMetricIndex::ScreenHeight: return x_.ScreenSize().Y;
     case SystemMetricIndex::BorderWidth:
     case SystemMetricIndex::BorderHeight: return 1;
     case SystemMetricIndex::VScrollWidth:
@@ -96,13 +97,10 @@ double X11WindowApi::TwipsPerPixelX() { return DeviceTwipsPerPixelX(); }
 double X11WindowApi::TwipsPerPixelY() { return DeviceTwipsPerPixelY(); }
 
 PixelRect X11WindowApi::GetWorkArea() {
-  const std::vector<uint32_t> desktop = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
-  const std::vector<uint32_t> areas = x_.Values(x_.Root(), "_NET_WORKAREA");
-  const size_t first = 4 * (desktop.empty() ? 0 : desktop[0]);
-  if (areas.size() < first + 4) return {0, 0, x_.ScreenWidth(), x_.ScreenHeight()};
-  const auto x = static_cast<int32_t>(areas[first]);
-  const auto y = static_cast<int32_t>(areas[first + 1]);
-  return {x, y, x + static_cast<int32_t>(areas[first + 2]), y + static_cast<int32_t>(areas[first + 3])};
+  const PixelRect published = x_.WorkArea();
+  if (published.Width() > 0 && published.Height() > 0) return published;
+  const PixelPoint screen = x_.ScreenSize();
+  return {0, 0, screen.X, screen.Y};
 }
 
 uint32_t X11WindowApi::GetMessagePos() { return PackPoint(x_.Pointer().position); }
@@ -255,18 +253,9 @@ void X11WindowApi::WriteMotifHints(QWidget& widget) {
 }
 
 void X11WindowApi::ShowWindow(WindowHandle window, ShowCommand command) {
-  const auto id = static_cast<xcb_window_t>(window);
   switch (command) {
-    case ShowCommand::Hide:
-      Widget(window).hide();
-      x_.Flush();
-      x_.WaitUntilWithdrawn(id);
-      break;
-    case ShowCommand::Show:
-      Widget(window).show();
-      x_.Flush();
-      x_.WaitUntilMapped(id);
-      break;
+    case ShowCommand::Hide: HideManagedWindow(Widget(window), x_); break;
+    case ShowCommand::Show: ShowManagedWindow(Widget(window), x_); break;
   }
 }
 
