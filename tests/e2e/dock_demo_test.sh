@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The docking object with every edge and floating allowed, on Xvfb 1024x768
-# with openbox, through the dock demo: a drag to the top edge docks there and
-# one to the middle floats it with a frame; an auto-hide bar on the left hides
+# with openbox, through the dock demo: the inner border of a docked bar sizes
+# it, a drag to the top edge docks it there and one to the middle floats it
+# with a frame; an auto-hide bar on the left hides
 # to a strip, comes out under the pointer and goes again once another window
 # is active and the pointer has left; a second auto-hide bar on that edge is
 # told there is one already and docks as an ordinary bar. The guide, dragged
@@ -16,6 +17,15 @@ orvane_force_cd "$work/cd"
 "$demo" --caption Demo & demo_pid=$!; pids+=($demo_pid)
 window="$(dock_window_named Demo)"
 dock_wait_for_geometry "$window" "836 0 188 768"
+# Its frame is 4 px deep; the inner one, on the left, sizes it.
+dock_drag 837 384 737 384
+dock_wait_for_geometry "$window" "736 0 288 768"
+dock_wait_for_work_area 0,0,736,768
+echo "ok: the bar's inner border sizes it, and the work area follows"
+dock_drag 1022 300 900 300
+dock_wait_for_geometry "$window" "736 0 288 768"
+echo "ok: its outer border does not"
+
 dock_drag 930 384 512 2
 dock_wait_for_geometry "$window" "0 0 1024 188"
 dock_wait_for_work_area 0,188,1024,580
