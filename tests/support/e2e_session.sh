@@ -94,7 +94,7 @@ dock_dpi() { echo "Xft.dpi: $1" | xrdb -merge; }
 # "x,y,width,height" of the current desktop's work area; desktop $1 if given.
 dock_work_area() {
   local desktop="${1:-$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.*= \([0-9]*\)$/\1/p')}"
-  xprop -root _NET_WORKAREA 2>/dev/null | sed 's/.*= //' | tr -d ' ' | tr ',' '\n' |
+  xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ' | tr ',' '\n' |
     sed -n "$((4 * ${desktop:-0} + 1)),$((4 * ${desktop:-0} + 4))p" | paste -sd,
 }
 dock_wait_for_work_area() {

@@ -210,6 +210,24 @@ TEST_F(X11AppBarShellTest, AnotherDocksStrutOrEndReachesTheBarOnce) {
   EXPECT_THAT(posted, ElementsAre(kPosChanged, kPosChanged));
 }
 
+TEST_F(X11AppBarShellTest, ADockThatEndsBetweenQueryAndReservationIsStillReported) {
+  x.SetValues(other, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 50, 0, 0});
+  server.Show(other, 974, 0, 50, 768);
+  Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 0, 974, 768}));
+  xcb_destroy_window(server.Connection(), other);
+  testing::PrivateXServer::Sync(server.Connection());
+  PixelRect rect{786, 0, 974, 768};
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeRight, &rect);
+  // The bar docked by the query, beside the dock: it must hear that the dock is gone.
+  xcb_destroy_notify_event_t destroyed{};
+  destroyed.response_type = XCB_DESTROY_NOTIFY;
+  destroyed.event = other;
+  destroyed.window = other;
+  shell.nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
+  EXPECT_THAT(posted, ElementsAre(kPosChanged));
+}
+
 TEST_F(X11AppBarShellTest, WorkAreaChangesReachEveryBarOnce) {
   Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
   x.SetValues(server.Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL, {0, 30, 1024, 738});

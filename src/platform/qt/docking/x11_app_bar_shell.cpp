@@ -67,11 +67,11 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       const Screen screen = ReadScreen();
       const DeskSpace desk = DeskFor(screen, data.hWnd);
       data.rc = FreeDockRect(data.rc, edge, desk);
+      // What a bar last heard about stays as it was: the desk may have changed
+      // since the query its rectangle came from.
       if (message == AppBarMessageCode::SetPos) {
         WriteStrut(data.hWnd, StrutOfDockedRect(data.rc, edge, screen.width, screen.height));
         SetDocked(data.hWnd, data.uEdge <= 3);
-        const auto bar = bars_.find(data.hWnd);
-        if (bar != bars_.end()) bar->second.desk = desk;
       }
       break;
     }
@@ -126,7 +126,6 @@ std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t heigh
   const auto partial = x_.ValuesOfEach(windows, "_NET_WM_STRUT_PARTIAL");
   const auto whole = x_.ValuesOfEach(windows, "_NET_WM_STRUT");
   std::vector<WindowStrip> strips;
-  stripWindows_.clear();
   for (size_t i = 0; i < windows.size(); ++i) {
     const bool hasPartial = partial[i].size() >= kStrutValues;
     const std::vector<uint32_t>& values = hasPartial ? partial[i] : whole[i];
@@ -148,7 +147,6 @@ std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t heigh
       }
       strut.AgainstEdge = StandsAgainst(place, edge, width, height);
       strips.push_back({windows[i], strut});
-      stripWindows_.insert(windows[i]);
     }
   }
   return strips;
@@ -221,10 +219,10 @@ bool X11AppBarShell::ChangesTheDesk(const xcb_generic_event_t& event) {
              (change.atom == x_.Atom("_NET_WORKAREA") || change.atom == x_.Atom("_NET_CLIENT_LIST") ||
               change.atom == x_.Atom("_NET_CURRENT_DESKTOP"));
     }
+    // Of a window this shell watches, since it might hold a strut.
     case XCB_UNMAP_NOTIFY:
-      return stripWindows_.count(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window) != 0;
     case XCB_DESTROY_NOTIFY:
-      return stripWindows_.count(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window) != 0;
+      return true;
     case XCB_CONFIGURE_NOTIFY:
       return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == x_.Root();
     default: {

@@ -39,7 +39,7 @@ class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
     uint32_t message = 0;              // the notification message
     std::vector<uint32_t> ownType;     // its window type before it docked
     bool docked = false;               // on an edge, as a dock window
-    DeskSpace desk;                    // the desk it last heard about
+    DeskSpace desk;                    // the desk as it was when it last heard of a change
   };
   // What the screen holds now, for any bar to take its view from.
   struct Screen {
@@ -70,7 +70,6 @@ class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
   PostMessage post_;
   std::map<WindowHandle, Bar> bars_;
   std::set<xcb_window_t> watched_;   // windows whose struts this shell follows
-  std::set<xcb_window_t> stripWindows_;
   xcb_window_t activeWindow_ = XCB_WINDOW_NONE;
   bool fullScreen_ = false;
 };
