@@ -49,7 +49,7 @@ dock_display() {
     -novtswitch -sharevts >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY=":$number"
-  dock_wait_until "Xorg did not start (see $work/xorg.log)" xdpyinfo >/dev/null 2>&1
+  dock_wait_until "Xorg did not start (see $work/xorg.log)" dock_server_answers
   if [[ "$manager" == xfwm4 ]]; then
     # xfwm4 keeps its settings in xfconf, which it reaches over a session bus
     # of the test's own; no accessibility bus comes with it.
@@ -64,6 +64,8 @@ dock_display() {
   pids+=($!)
   dock_wait_until "$manager did not start" dock_work_area_settled
 }
+
+dock_server_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # Whether the window manager publishes a work area that stays the same for a
 # moment, its own panel included.

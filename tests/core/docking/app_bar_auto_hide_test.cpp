@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideCase{AppBarPlace::EdgeRight, {1022, 0, 1210, 768}, {836, 0, 1024, 768}},
                       SlideCase{AppBarPlace::EdgeTop, {0, -186, 1024, 2}, {0, 0, 1024, 188}}));
 
+TEST_F(AutoHideTest, DeactivationWhileMinimizedDoesNotHide) {
+  DockAutoHide(AppBarPlace::EdgeRight);
+  windows.Send(window_message::NcMouseMove);
+  windows.Send(window_message::Activate, 0x10000);  // inactive, with the minimized flag
+  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+}
+
 TEST_F(AutoHideTest, TheTimerRunsExactlyWhileTheBarIsShown) {
   DockAutoHide(AppBarPlace::EdgeLeft);
   EXPECT_THAT(windows.timers, IsEmpty());
