@@ -25,8 +25,9 @@ std::optional<DockDemoOptions> ParseDockDemoOptions(const QStringList& arguments
   // Not "title": Qt takes -title for itself on X11.
   const QCommandLineOption caption("caption", "The window's caption.", "text", "Dock demo");
   parser.addOptions({edges, edge, autoHide, step, caption});
-  if (!parser.parse(arguments)) {
-    error = parser.errorText().toStdString();
+  const QCommandLineOption help = parser.addHelpOption();
+  if (!parser.parse(arguments) || parser.isSet(help)) {
+    error = (parser.errorText() + "\n" + parser.helpText()).trimmed().toStdString();
     return std::nullopt;
   }
   DockDemoOptions options;
@@ -36,8 +37,7 @@ std::optional<DockDemoOptions> ParseDockDemoOptions(const QStringList& arguments
   options.sizeStep = parser.value(step).toInt(&stepOk);
   const std::optional<AppBarPlace> place = PlaceNamed(parser.value(edge));
   if (!edgesOk || !stepOk || !place) {
-    error = "usage: dock-demo [--edges BITS] [--edge left|top|right|bottom|float] [--auto-hide] "
-            "[--size-step PIXELS] [--caption TEXT]";
+    error = parser.helpText().toStdString();
     return std::nullopt;
   }
   options.edge = *place;

@@ -17,8 +17,8 @@ struct DockDemoOptions {
   std::string caption = "Dock demo";
 };
 
-// The options in arguments (the program's name first); empty, with why in
-// error, when one is not understood.
+// The options in arguments (the program's name first); empty, with what to
+// say instead in error, when one is not understood or help is asked for.
 std::optional<DockDemoOptions> ParseDockDemoOptions(const QStringList& arguments, std::string& error);
 
 }  // namespace orvane::dockdemo
