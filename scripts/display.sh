@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Sourced: makes sure DISPLAY names a running X server with a window manager.
 # With no display it starts Xvfb and openbox, stopped again when the caller exits.
-orvane_start_display() {
-  local width="${1:-1024}" height="${2:-768}"
-  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+
+# Prints the number of a display that no X server holds.
+orvane_free_display_number() {
   local number
   for number in $(seq 90 140); do
     [[ -e "/tmp/.X11-unix/X$number" || -e "/tmp/.X$number-lock" ]] || break
   done
+  echo "$number"
+}
+
+orvane_start_display() {
+  local width="${1:-1024}" height="${2:-768}"
+  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local number
+  number="$(orvane_free_display_number)"
   Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
   ORVANE_XVFB_PID=$!
   export DISPLAY=":$number"

@@ -3,14 +3,11 @@
 #include <QStringList>
 #include <cstdlib>
 
-#include "core/docking/cb_app_bar.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
-#include "platform/qt/basics/elapsed_timer_clock.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
-#include "platform/qt/docking/x11_app_bar_shell.h"
-#include "platform/qt/docking/x11_window_api.h"
+#include "platform/qt/docking/x11_docking.h"
 #include "platform/qt/guide/demo_bar_window.h"
 #include "platform/qt/guide/modem_manager_detector.h"
 #include "platform/qt/guide/qt_http_probe.h"
@@ -44,19 +41,13 @@ int main(int argc, char** argv) {
   orvane::qt::QtHttpProbe http;
   orvane::qt::ThreadTestRunner tests;
   // The docking objects outlive the window, whose events they may still receive.
-  orvane::qt::X11WindowApi windowApi(orvane::qt::X11Connection::OfApplication());
-  orvane::qt::X11AppBarShell shell(
-      orvane::qt::X11Connection::OfApplication(),
-      [&windowApi](orvane::WindowHandle target, uint32_t message, uintptr_t wParam,
-                   intptr_t lParam) { windowApi.PostMessage(target, message, wParam, lParam); });
-  orvane::qt::ElapsedTimerClock clock;
-  orvane::CBAppBar hook(windowApi);
+  orvane::qt::X11Docking docking;
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
-  orvane::qt::QtAppBarForm form(window, windowApi);
+  orvane::qt::QtAppBarForm form(window, docking.windows);
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
   orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
-                           window, {shell, windowApi, clock, boxes, hook}, form},
+                           window, docking.Ports(boxes), form},
                           window.Controls());
   window.SetHandlers({[&demoBar] { demoBar.FormResize(); }, [&demoBar] { demoBar.FormPaint(); },
                       [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },

@@ -9,21 +9,6 @@ guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
 orvane_force_cd "$sample_cd"
 
-wait_for_work_area() {
-  local expected="$1"
-  wait_until 10 eval '[[ "$(work_area)" == "$expected" ]]' || fail "work area $(work_area), expected $expected"
-}
-wait_for_geometry() {
-  local window="$1" expected="$2"
-  wait_until 5 eval '[[ "$(geometry "$window")" == "$expected" ]]' \
-    || fail "guide window at $(geometry "$window"), expected $expected"
-}
-close_guide() {
-  local pid="$1"
-  x11_client close "$2"
-  wait_until 5 eval '! kill -0 "$pid" 2>/dev/null' || fail "the guide did not exit"
-}
-
 # Alone on the screen.
 "$guide" & guide_pid=$!; pids+=($guide_pid)
 window="$(guide_window)"
@@ -44,12 +29,12 @@ if [[ -n "${ORVANE_SCREENSHOT:-}" ]]; then
   echo "saved $ORVANE_SCREENSHOT"
 fi
 
-close_guide "$guide_pid" "$window"
+close_and_wait "$guide_pid" "$window"
 wait_for_work_area 0,0,1024,768
 passed "the work area is whole again after the guide exits"
 
 # Beside a dock that already holds 50 px of the right edge.
-x11_client dock right 50 > "$work/dock.txt" & pids+=($!)
+dock_start_test_dock right 50
 wait_for_work_area 0,0,974,768
 "$guide" & guide_pid=$!; pids+=($guide_pid)
 window="$(guide_window)"
@@ -59,11 +44,11 @@ passed "beside another dock the guide stands at x = 786"
 
 # A dock that comes later on the top edge changes the work area: the guide
 # asks for its space again and stands below it.
-x11_client dock top 30 > "$work/top-dock.txt" & pids+=($!)
+dock_start_test_dock top 30
 wait_for_work_area 0,30,786,738
 wait_for_geometry "$window" "786 30 188 738"
 passed "a later dock on the top edge moves the guide below it"
-close_guide "$guide_pid" "$window"
+close_and_wait "$guide_pid" "$window"
 wait_for_work_area 0,30,974,738
 passed "the other docks keep their strips after the guide exits"
 all_passed

@@ -16,6 +16,7 @@ menu_area="850 292 160 440"
 start_guide
 window="$(guide_window)"
 check "the guide docks on the right edge" eval '[[ "$(geometry "$window")" == "836 0 188 768" ]]'
+check "it shows its main menu" area_still "$menu_area"
 main_menu="$(area_sum "$menu_area")"
 
 hover connect

@@ -62,10 +62,10 @@ uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       result = 1;
       break;
     case AppBarMessageCode::QueryPos:
-      data.rc = FreeDockRect(data.rc, edge, otherBars, screenWidth, screenHeight);
+      data.rc = FreeDockRect(data.rc, edge, DeskFor(data.hWnd));
       break;
     case AppBarMessageCode::SetPos:
-      data.rc = FreeDockRect(data.rc, edge, otherBars, screenWidth, screenHeight);
+      data.rc = FreeDockRect(data.rc, edge, DeskFor(data.hWnd));
       if (reserved.count(data.hWnd) != 0) {
         reserved[data.hWnd] = StrutOfDockedRect(data.rc, edge, screenWidth, screenHeight);
       }
@@ -93,10 +93,18 @@ uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
   return result;
 }
 
-PixelRect FakeAppBarShell::WorkArea() const {
-  EdgeStruts all = otherBars;
-  for (const auto& [window, strut] : reserved) AddStrut(all, ToEdgeStruts(strut));
-  return {all.Left, all.Top, screenWidth - all.Right, screenHeight - all.Bottom};
+DeskSpace FakeAppBarShell::DeskFor(WindowHandle window) const {
+  DeskSpace desk{screenWidth, screenHeight, {}, otherBars};
+  for (const auto& [bar, strut] : reserved) {
+    if (bar != window) desk.Docks.push_back(strut);
+  }
+  return desk;
+}
+
+PixelRect FakeAppBarShell::WorkArea() const { return WorkAreaLeftBy(DeskFor(0)); }
+
+void FakeAppBarShell::AddOtherBar(AppBarPlace edge, int32_t depth) {
+  otherBars.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
 }
 
 }  // namespace orvane::testing

@@ -26,11 +26,13 @@ class FakeAppBarShell : public AppBarShell {
 
   // The screen minus the space other bars and the registered bars reserve.
   PixelRect WorkArea() const;
+  // Another program's bar that holds depth pixels along the whole of edge.
+  void AddOtherBar(AppBarPlace edge, int32_t depth);
 
   int32_t screenWidth = 1024;
   int32_t screenHeight = 768;
-  // Space that bars of other programs already hold on each edge.
-  EdgeStruts otherBars;
+  // Space that bars of other programs already hold.
+  std::vector<DockStrut> otherBars;
   // The auto-hide bar of each edge, 0 for none. Put another window here to
   // make the shell refuse a claim on that edge.
   std::array<WindowHandle, 4> autoHideBars{};
@@ -38,6 +40,9 @@ class FakeAppBarShell : public AppBarShell {
   std::map<WindowHandle, DockStrut> reserved;
 
  private:
+  // The screen as window sees it: the other programs' bars and the other registered ones.
+  DeskSpace DeskFor(WindowHandle window) const;
+
   std::vector<std::string>& log_;
 };
 

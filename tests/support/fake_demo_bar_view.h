@@ -14,7 +14,10 @@ namespace orvane::testing {
 
 class FakeDemoBarView : public DemoBarView {
  public:
-  void Load() override { calls.push_back("Load"); }
+  void Load(const TwipRect& design) override {
+    calls.push_back("Load");
+    loadedAt = design;
+  }
   // As the real window does: showing it lays it out.
   void Show() override {
     calls.push_back("Show");
@@ -56,6 +59,7 @@ class FakeDemoBarView : public DemoBarView {
       {SkinPicture::mpicBody, {188, 52}},
       {SkinPicture::mpicBottom, {188, 48}}};
 
+  TwipRect loadedAt;
   std::function<void()> onShow;
   std::function<void()> onUnload;
   std::vector<std::string> calls;

@@ -48,6 +48,11 @@ int32_t FakeWindowApi::SystemMetric(SystemMetricIndex index) {
     case SystemMetricIndex::ScreenHeight: return screenHeight;
     case SystemMetricIndex::BorderWidth: return borderWidth;
     case SystemMetricIndex::BorderHeight: return borderHeight;
+    case SystemMetricIndex::VScrollWidth:
+    case SystemMetricIndex::HScrollHeight: return scrollBarSize;
+    case SystemMetricIndex::SwapButton: return buttonsSwapped ? 1 : 0;
+    case SystemMetricIndex::DoubleClickWidth:
+    case SystemMetricIndex::DoubleClickHeight: return doubleClickSize;
   }
   return 0;
 }
@@ -55,6 +60,16 @@ int32_t FakeWindowApi::SystemMetric(SystemMetricIndex index) {
 PixelRect FakeWindowApi::GetWindowRect(WindowHandle window) {
   assert(window == kWindow);
   return windowRect;
+}
+
+PixelRect FakeWindowApi::GetClientRect(WindowHandle window) {
+  assert(window == kWindow);
+  return {0, 0, windowRect.Width() - 2 * frame, windowRect.Height() - 2 * frame};
+}
+
+PixelPoint FakeWindowApi::ClientToScreen(WindowHandle window, PixelPoint point) {
+  assert(window == kWindow);
+  return {windowRect.Left + frame + point.X, windowRect.Top + frame + point.Y};
 }
 
 void FakeWindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y,
@@ -104,6 +119,24 @@ void FakeWindowApi::DeleteSystemMenuItem(WindowHandle window, uint32_t command) 
   log_.push_back("DeleteMenu " + Hex(command));
 }
 
+void FakeWindowApi::SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) {
+  assert(window == kWindow);
+  timers[id] = milliseconds;
+  log_.push_back("SetTimer " + std::to_string(id) + " " + std::to_string(milliseconds));
+}
+
+void FakeWindowApi::KillTimer(WindowHandle window, uintptr_t id) {
+  assert(window == kWindow);
+  timers.erase(id);
+  log_.push_back("KillTimer " + std::to_string(id));
+}
+
+intptr_t FakeWindowApi::SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                    intptr_t lParam) {
+  assert(window == kWindow);
+  return procedure->Call(window, message, wParam, lParam);
+}
+
 WindowProcedure* FakeWindowApi::SetWindowProcedure(WindowHandle window, WindowProcedure* next) {
   assert(window == kWindow);
   WindowProcedure* previous = procedure;
@@ -117,7 +150,7 @@ intptr_t FakeWindowApi::CallWindowProcedure(WindowProcedure* previous, WindowHan
 }
 
 intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return procedure->Call(kWindow, message, wParam, lParam);
+  return SendMessage(kWindow, message, wParam, lParam);
 }
 
 TwipRect FakeAppBarForm::Placement() {

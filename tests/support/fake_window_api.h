@@ -41,7 +41,14 @@ class FakeWindowApi : public WindowApi {
   bool DragFullWindows() override { return dragFullWindows; }
   double TwipsPerPixelX() override { return twipsPerPixel; }
   double TwipsPerPixelY() override { return twipsPerPixel; }
+  PixelRect GetWorkArea() override { return workArea; }
+  uint32_t GetMessagePos() override { return PackPoint(pointer); }
+  int16_t GetKeyState(int32_t virtualKey) override { return KeyDown(virtualKey); }
+  int16_t GetAsyncKeyState(int32_t virtualKey) override { return KeyDown(virtualKey); }
+  WindowHandle GetActiveWindow() override { return activeWindow; }
   PixelRect GetWindowRect(WindowHandle window) override;
+  PixelRect GetClientRect(WindowHandle window) override;
+  PixelPoint ClientToScreen(WindowHandle window, PixelPoint point) override;
   void SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y, int32_t width,
                     int32_t height, uint32_t flags) override;
   void UpdateWindow(WindowHandle window) override;
@@ -49,6 +56,10 @@ class FakeWindowApi : public WindowApi {
   void SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) override;
   void ShowWindow(WindowHandle window, ShowCommand command) override;
   void DeleteSystemMenuItem(WindowHandle window, uint32_t command) override;
+  void SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) override;
+  void KillTimer(WindowHandle window, uintptr_t id) override;
+  intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
+                       intptr_t lParam) override;
   WindowProcedure* SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) override;
   intptr_t CallWindowProcedure(WindowProcedure* previous, WindowHandle window, uint32_t message,
                                uintptr_t wParam, intptr_t lParam) override;
@@ -62,10 +73,23 @@ class FakeWindowApi : public WindowApi {
   int32_t screenHeight = 768;
   int32_t borderWidth = 1;
   int32_t borderHeight = 1;
+  int32_t scrollBarSize = 16;
+  int32_t doubleClickSize = 4;
+  bool buttonsSwapped = false;
   bool dragFullWindows = true;
   double twipsPerPixel = 15;
+  PixelRect workArea{0, 0, 1024, 768};
+
+  // Where the pointer is; the keys and buttons held down.
+  PixelPoint pointer;
+  std::set<int32_t> keysDown;
+  WindowHandle activeWindow = 0;
+  // Running timers by id, and their intervals.
+  std::map<uintptr_t, uint32_t> timers;
 
   PixelRect windowRect{100, 100, 300, 500};
+  // How far the window's inside lies from each side of windowRect.
+  int32_t frame = 0;
   uint32_t style = WindowStyleCaption | WindowStyleSysMenu;
   uint32_t exStyle = WindowExStyleAppWindow;
   ZOrder zOrder = ZOrder::Top;
@@ -75,6 +99,8 @@ class FakeWindowApi : public WindowApi {
   WindowProcedure* procedure = &ownProcedure;
 
  private:
+  int16_t KeyDown(int32_t virtualKey) const { return keysDown.count(virtualKey) != 0 ? -32768 : 0; }
+
   std::vector<std::string>& log_;
 };
 

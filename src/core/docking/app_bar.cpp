@@ -120,21 +120,14 @@ intptr_t TAppBar::OnAppBarNotify(uintptr_t code, intptr_t lParam) {
   return 0;
 }
 
-void TAppBar::OnActivate(uintptr_t /*wParam*/) {
+void TAppBar::OnActivate(uintptr_t wParam) {
+  // Only plain deactivation counts: a minimized flag in the high half makes wParam nonzero.
+  if (wParam == 0) SlideAutoHide(false);
   AppBarMessage(AppBarMessageCode::Activate, AppBarNoEdge, 0);
 }
 
 void TAppBar::OnWindowPosChanged() {
   AppBarMessage(AppBarMessageCode::WindowPosChanged, AppBarNoEdge, 0);
 }
-
-void TAppBar::OnNcMouseMove() {}
-void TAppBar::OnTimer() {}
-intptr_t TAppBar::OnGetMinMaxInfo(intptr_t /*lParam*/) { return 0; }
-intptr_t TAppBar::OnSizing(uintptr_t /*wParam*/, intptr_t /*lParam*/) { return 0; }
-intptr_t TAppBar::OnMoving(intptr_t /*lParam*/) { return 0; }
-void TAppBar::OnEnterSizeMove() {}
-void TAppBar::OnExitSizeMove() {}
-void TAppBar::OnNcHitTest(intptr_t /*lParam*/, intptr_t& /*result*/) {}
 
 }  // namespace orvane

@@ -78,16 +78,32 @@ class TAppBar {
 
   // Handlers of the window's messages, called by the hook.
   intptr_t OnAppBarNotify(uintptr_t code, intptr_t lParam);
+  // Deactivation (wParam 0 exactly) slides an auto-hide bar out.
   void OnActivate(uintptr_t wParam);
   void OnWindowPosChanged();
-  // Auto-hide, dragging and sizing: these answer 0 and do nothing yet.
+  // The pointer over the window's frame, where a hidden bar's strip lies,
+  // slides an auto-hide bar in.
   void OnNcMouseMove();
+  // Slides an auto-hide bar out once another window is active and the
+  // pointer has left the bar's neighbourhood.
   void OnTimer();
+  // Size limits: floating ones while floating, docked ones on an edge (a left
+  // or right bar at most MaxDockedWidth wide and screen-high, a top or bottom
+  // one screen-wide and at most MaxDockedHeight high). lParam: a MinMaxInfo*.
   intptr_t OnGetMinMaxInfo(intptr_t lParam);
+  // Rounds the size being dragged to whole steps above the minimum, halves
+  // up, moving only the dragged side. lParam: the PixelRect*.
   intptr_t OnSizing(uintptr_t wParam, intptr_t lParam);
+  // Proposes a place from the pointer and turns the proposed rectangle into
+  // the one the bar would have there. lParam: the PixelRect*.
   intptr_t OnMoving(intptr_t lParam);
   void OnEnterSizeMove();
+  // Docks at the place the move proposed, keeping a docked bar's new width or
+  // height and a floating bar's new rectangle.
   void OnExitSizeMove();
+  // A primary-button press on the form's inside moves the window; a floating
+  // bar sizes only along the steps it has, a docked one only at its inner
+  // border.
   void OnNcHitTest(intptr_t lParam, intptr_t& result);
 
   // Routines the handlers share.
@@ -118,12 +134,36 @@ class TAppBar {
   // while the user drags with only an outline drawn.
   void UpdateCaptionStyle(Dragging dragging, AppBarPlace place);
 
+  // Slides an auto-hide bar on an edge in or out. Any other bar only counts
+  // as shown from then on.
+  void SlideAutoHide(bool show);
+  // The pointer's position when the message being handled was sent, each
+  // coordinate cut to 15 bits: a point left of or above the screen comes out
+  // far right or far down.
+  PixelPoint CursorPos();
+  // Whether pt lies in rect, its right and bottom boundaries included.
+  static bool PointInRect(const PixelRect& rect, PixelPoint pt);
+  // Floating while Ctrl is held (if floating is allowed), else as EdgeFromPoint.
+  AppBarPlace ProposedPlace(PixelPoint pt);
+  // Floating inside the work area less a scroll bar's size all round (if
+  // flags allow floating); otherwise the edge of the screen's quarter, cut
+  // along the diagonals, that pt lies in. A place flags do not allow gives
+  // floating if allowed, else the stored place.
+  AppBarPlace EdgeFromPoint(int32_t flags, PixelPoint pt);
+  static bool IsLeftOrRight(AppBarPlace place);
+  static bool IsTopOrBottom(AppBarPlace place);
+
  private:
   static constexpr int32_t SlideDuration = 400;  // milliseconds
+  // The check that slides a shown auto-hide bar out runs on this timer.
+  static constexpr uintptr_t AutoHideTimer = 1;
+  static constexpr uint32_t AutoHideTimerMilliseconds = 250;
 
   void Attach();
   void ShowAutoHideConflict();
   void UpdateTaskbarButton(AppBarPlace place);
+  // Runs the auto-hide timer exactly while an auto-hide bar stands shown on an edge.
+  void UpdateAutoHideTimer();
   // Sets the form's twip placement to rect, at once.
   void PlaceForm(const PixelRect& rect);
   WindowHandle Window();
@@ -137,6 +177,7 @@ class TAppBar {
   AppBarPlace ProposedEdge = AppBarPlace::EdgeNone;
   bool FullScreenAppOpen = false;
   bool BarShown = false;
+  bool autoHideTimerRunning_ = false;
 };
 
 }  // namespace orvane

@@ -109,6 +109,7 @@ void TAppBar::SetEdge(AppBarPlace place) {
   AppBarMessage(AppBarMessageCode::Activate, AppBarNoEdge, 0);
   UpdateCaptionStyle(Dragging::No, place);
   UpdateTaskbarButton(place);
+  UpdateAutoHideTimer();
 }
 
 void TAppBar::UpdateTaskbarButton(AppBarPlace place) {

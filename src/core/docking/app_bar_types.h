@@ -9,6 +9,13 @@ namespace orvane {
 // A top-level window as the desktop names it; 0 names no window.
 using WindowHandle = uint64_t;
 
+// A point on the screen, in pixels.
+struct PixelPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
 // Screen pixels, right and bottom exclusive.
 struct PixelRect {
   int32_t Left = 0;

@@ -2,34 +2,111 @@
 #include "core/docking/dock_space.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
-PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const EdgeStruts& others,
-                       int32_t screenWidth, int32_t screenHeight) {
-  PixelRect rect = proposed;
-  const auto betweenTopAndBottom = [&] {
-    rect.Top = std::max(rect.Top, others.Top);
-    rect.Bottom = std::min(rect.Bottom, screenHeight - others.Bottom);
-  };
+namespace {
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+}
+
+bool LeftOrRight(AppBarPlace edge) {
+  return edge == AppBarPlace::EdgeLeft || edge == AppBarPlace::EdgeRight;
+}
+}  // namespace
+
+DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight,
+                     std::vector<PixelRect> monitors, const std::vector<WindowStrip>& strips,
+                     const PixelRect& workArea) {
+  DeskSpace desk{screenWidth, screenHeight, std::move(monitors), {}};
+  std::vector<AppBarPlace> ownEdges;
+  for (const WindowStrip& strip : strips) {
+    if (strip.Window == bar) {
+      ownEdges.push_back(strip.Strut.Edge);
+    } else {
+      desk.Docks.push_back(strip.Strut);
+    }
+  }
+  if (workArea.Width() <= 0 || workArea.Height() <= 0) return desk;
+  const std::pair<AppBarPlace, int32_t> leftOut[] = {
+      {AppBarPlace::EdgeLeft, workArea.Left},
+      {AppBarPlace::EdgeTop, workArea.Top},
+      {AppBarPlace::EdgeRight, screenWidth - workArea.Right},
+      {AppBarPlace::EdgeBottom, screenHeight - workArea.Bottom}};
+  for (const auto& [edge, depth] : leftOut) {
+    if (depth > 0 && std::find(ownEdges.begin(), ownEdges.end(), edge) == ownEdges.end()) {
+      desk.Docks.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
+    }
+  }
+  return desk;
+}
+
+bool StandsAgainst(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth, int32_t screenHeight) {
   switch (edge) {
-    case AppBarPlace::EdgeLeft:
-      rect.Left = std::max(rect.Left, others.Left);
-      betweenTopAndBottom();
-      break;
-    case AppBarPlace::EdgeRight:
-      rect.Right = std::min(rect.Right, screenWidth - others.Right);
-      betweenTopAndBottom();
-      break;
-    case AppBarPlace::EdgeTop:
-      rect.Top = std::max(rect.Top, others.Top);
-      break;
-    case AppBarPlace::EdgeBottom:
-      rect.Bottom = std::min(rect.Bottom, screenHeight - others.Bottom);
-      break;
+    case AppBarPlace::EdgeLeft: return rect.Left <= 0;
+    case AppBarPlace::EdgeTop: return rect.Top <= 0;
+    case AppBarPlace::EdgeRight: return rect.Right >= screenWidth;
+    case AppBarPlace::EdgeBottom: return rect.Bottom >= screenHeight;
     case AppBarPlace::EdgeNone:
-    case AppBarPlace::EdgeFloat:
-      break;
+    case AppBarPlace::EdgeFloat: break;
+  }
+  return false;
+}
+
+DockStrut WholeEdgeStrut(AppBarPlace edge, int32_t depth, int32_t screenWidth, int32_t screenHeight) {
+  return {edge, depth, 0, (LeftOrRight(edge) ? screenHeight : screenWidth) - 1};
+}
+
+PixelRect ReservedRect(const DockStrut& strut, int32_t screenWidth, int32_t screenHeight) {
+  const int32_t end = strut.End + 1;
+  switch (strut.Edge) {
+    case AppBarPlace::EdgeLeft: return {0, strut.Start, strut.Depth, end};
+    case AppBarPlace::EdgeRight: return {screenWidth - strut.Depth, strut.Start, screenWidth, end};
+    case AppBarPlace::EdgeTop: return {strut.Start, 0, end, strut.Depth};
+    case AppBarPlace::EdgeBottom: return {strut.Start, screenHeight - strut.Depth, end, screenHeight};
+    case AppBarPlace::EdgeNone:
+    case AppBarPlace::EdgeFloat: break;
+  }
+  return {};
+}
+
+PixelRect MonitorOfEdge(AppBarPlace edge, const DeskSpace& desk) {
+  for (const PixelRect& monitor : desk.Monitors) {
+    const bool onEdge = (edge == AppBarPlace::EdgeLeft && monitor.Left == 0) ||
+                        (edge == AppBarPlace::EdgeTop && monitor.Top == 0) ||
+                        (edge == AppBarPlace::EdgeRight && monitor.Right == desk.ScreenWidth) ||
+                        (edge == AppBarPlace::EdgeBottom && monitor.Bottom == desk.ScreenHeight);
+    if (onEdge) return monitor;
+  }
+  return {0, 0, desk.ScreenWidth, desk.ScreenHeight};
+}
+
+PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSpace& desk) {
+  if (edge == AppBarPlace::EdgeNone || edge == AppBarPlace::EdgeFloat) return proposed;
+  if (proposed.Width() <= 0 || proposed.Height() <= 0) return proposed;
+  const PixelRect monitor = MonitorOfEdge(edge, desk);
+  PixelRect rect = Intersection(proposed, monitor);
+  for (const DockStrut& dock : desk.Docks) {
+    if (dock.Depth <= 0) continue;
+    const PixelRect reserved = ReservedRect(dock, desk.ScreenWidth, desk.ScreenHeight);
+    if (!Overlap(reserved, monitor)) continue;
+    const bool sameEdge = dock.Edge == edge && dock.AgainstEdge;
+    const bool acrossTheEnds = LeftOrRight(edge) && !LeftOrRight(dock.Edge);
+    if (!sameEdge && !acrossTheEnds) continue;
+    switch (dock.Edge) {
+      case AppBarPlace::EdgeLeft: rect.Left = std::max(rect.Left, reserved.Right); break;
+      case AppBarPlace::EdgeRight: rect.Right = std::min(rect.Right, reserved.Left); break;
+      case AppBarPlace::EdgeTop: rect.Top = std::max(rect.Top, reserved.Bottom); break;
+      case AppBarPlace::EdgeBottom: rect.Bottom = std::min(rect.Bottom, reserved.Top); break;
+      case AppBarPlace::EdgeNone:
+      case AppBarPlace::EdgeFloat: break;
+    }
   }
   return rect;
 }
@@ -37,15 +114,16 @@ PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const EdgeSt
 DockStrut StrutOfDockedRect(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth,
                             int32_t screenHeight) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return {};
+  const bool against = StandsAgainst(rect, edge, screenWidth, screenHeight);
   switch (edge) {
     case AppBarPlace::EdgeLeft:
-      return {edge, rect.Right, rect.Top, rect.Bottom - 1};
+      return {edge, rect.Right, rect.Top, rect.Bottom - 1, against};
     case AppBarPlace::EdgeRight:
-      return {edge, screenWidth - rect.Left, rect.Top, rect.Bottom - 1};
+      return {edge, screenWidth - rect.Left, rect.Top, rect.Bottom - 1, against};
     case AppBarPlace::EdgeTop:
-      return {edge, rect.Bottom, rect.Left, rect.Right - 1};
+      return {edge, rect.Bottom, rect.Left, rect.Right - 1, against};
     case AppBarPlace::EdgeBottom:
-      return {edge, screenHeight - rect.Top, rect.Left, rect.Right - 1};
+      return {edge, screenHeight - rect.Top, rect.Left, rect.Right - 1, against};
     case AppBarPlace::EdgeNone:
     case AppBarPlace::EdgeFloat:
       break;
@@ -53,24 +131,24 @@ DockStrut StrutOfDockedRect(const PixelRect& rect, AppBarPlace edge, int32_t scr
   return {};
 }
 
-EdgeStruts ToEdgeStruts(const DockStrut& strut) {
-  EdgeStruts struts;
-  switch (strut.Edge) {
-    case AppBarPlace::EdgeLeft: struts.Left = strut.Depth; break;
-    case AppBarPlace::EdgeTop: struts.Top = strut.Depth; break;
-    case AppBarPlace::EdgeRight: struts.Right = strut.Depth; break;
-    case AppBarPlace::EdgeBottom: struts.Bottom = strut.Depth; break;
-    case AppBarPlace::EdgeNone:
-    case AppBarPlace::EdgeFloat: break;
+PixelRect WorkAreaLeftBy(const DeskSpace& desk) {
+  PixelRect work{0, 0, desk.ScreenWidth, desk.ScreenHeight};
+  for (const DockStrut& dock : desk.Docks) {
+    if (dock.Depth <= 0) continue;
+    switch (dock.Edge) {
+      case AppBarPlace::EdgeLeft: work.Left = std::max(work.Left, dock.Depth); break;
+      case AppBarPlace::EdgeTop: work.Top = std::max(work.Top, dock.Depth); break;
+      case AppBarPlace::EdgeRight:
+        work.Right = std::min(work.Right, desk.ScreenWidth - dock.Depth);
+        break;
+      case AppBarPlace::EdgeBottom:
+        work.Bottom = std::min(work.Bottom, desk.ScreenHeight - dock.Depth);
+        break;
+      case AppBarPlace::EdgeNone:
+      case AppBarPlace::EdgeFloat: break;
+    }
   }
-  return struts;
-}
-
-void AddStrut(EdgeStruts& struts, const EdgeStruts& more) {
-  struts.Left = std::max(struts.Left, more.Left);
-  struts.Top = std::max(struts.Top, more.Top);
-  struts.Right = std::max(struts.Right, more.Right);
-  struts.Bottom = std::max(struts.Bottom, more.Bottom);
+  return work;
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
-// The window calls of the docking object: metrics, placement, z-order, style
-// bits, the system menu and the window procedure that its messages pass through.
+// The window calls of the docking object: metrics, the pointer and keys,
+// placement, z-order, style bits, the system menu, timers and the window
+// procedure that its messages pass through.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +13,74 @@ namespace orvane {
 // so a desktop adapter and a test speak of the same message.
 namespace window_message {
 constexpr uint32_t Activate = 0x0006;          // wParam 0: the window lost activation
-constexpr uint32_t GetMinMaxInfo = 0x0024;
+constexpr uint32_t GetMinMaxInfo = 0x0024;     // lParam: a MinMaxInfo*, in and out
 constexpr uint32_t WindowPosChanged = 0x0047;
-constexpr uint32_t NcHitTest = 0x0084;
-constexpr uint32_t NcMouseMove = 0x00A0;
-constexpr uint32_t Timer = 0x0113;
-constexpr uint32_t Sizing = 0x0214;
-constexpr uint32_t Moving = 0x0216;
+constexpr uint32_t NcHitTest = 0x0084;         // lParam: the pointer, packed; answers a hit_test code
+constexpr uint32_t NcMouseMove = 0x00A0;       // the pointer moved over the window's frame
+constexpr uint32_t Timer = 0x0113;             // wParam: the timer's id
+constexpr uint32_t Sizing = 0x0214;            // wParam: a sizing_side; lParam: the PixelRect*, in and out
+constexpr uint32_t Moving = 0x0216;            // lParam: the proposed PixelRect*, in and out
 constexpr uint32_t EnterSizeMove = 0x0231;
 constexpr uint32_t ExitSizeMove = 0x0232;
 }  // namespace window_message
+
+// Answers of WM_NCHITTEST: what lies under the pointer.
+namespace hit_test {
+constexpr intptr_t Nowhere = 0;
+constexpr intptr_t Client = 1;
+constexpr intptr_t Caption = 2;
+constexpr intptr_t Left = 10;
+constexpr intptr_t Right = 11;
+constexpr intptr_t Top = 12;
+constexpr intptr_t TopLeft = 13;
+constexpr intptr_t TopRight = 14;
+constexpr intptr_t Bottom = 15;
+constexpr intptr_t BottomLeft = 16;
+constexpr intptr_t BottomRight = 17;
+constexpr intptr_t Border = 18;  // a border that does not size
+
+inline bool IsSizingBorder(intptr_t code) { return code >= Left && code <= BottomRight; }
+}  // namespace hit_test
+
+// The side being dragged, the wParam of WM_SIZING: the sizing border's hit
+// code less 9.
+namespace sizing_side {
+constexpr uintptr_t Left = 1;
+constexpr uintptr_t Right = 2;
+constexpr uintptr_t Top = 3;
+constexpr uintptr_t TopLeft = 4;
+constexpr uintptr_t TopRight = 5;
+constexpr uintptr_t Bottom = 6;
+constexpr uintptr_t BottomLeft = 7;
+constexpr uintptr_t BottomRight = 8;
+}  // namespace sizing_side
+
+// The record WM_GETMINMAXINFO points at; a handler may change the track sizes,
+// the limits of the user's sizing.
+struct MinMaxInfo {
+  PixelPoint Reserved;
+  PixelPoint MaxSize;
+  PixelPoint MaxPosition;
+  PixelPoint MinTrackSize;
+  PixelPoint MaxTrackSize;
+};
+
+// WM_NCHITTEST and GetMessagePos carry a point as two 16-bit coordinates, x
+// in the low half.
+inline uint32_t PackPoint(PixelPoint point) {
+  return (static_cast<uint32_t>(point.X) & 0xFFFF) | ((static_cast<uint32_t>(point.Y) & 0xFFFF) << 16);
+}
+// The point again, each coordinate a signed 16-bit value.
+inline PixelPoint UnpackPoint(uint32_t packed) {
+  return {static_cast<int16_t>(packed & 0xFFFF), static_cast<int16_t>(packed >> 16)};
+}
+
+// Keys and mouse buttons for GetKeyState and GetAsyncKeyState.
+namespace virtual_key {
+constexpr int32_t LeftButton = 0x01;
+constexpr int32_t RightButton = 0x02;
+constexpr int32_t Control = 0x11;
+}  // namespace virtual_key
 
 // Something that answers a window's messages.
 class WindowProcedure {
@@ -31,10 +90,15 @@ class WindowProcedure {
 };
 
 enum class SystemMetricIndex : int32_t {
-  ScreenWidth = 0,   // SM_CXSCREEN
-  ScreenHeight = 1,  // SM_CYSCREEN
-  BorderWidth = 5,   // SM_CXBORDER
-  BorderHeight = 6,  // SM_CYBORDER
+  ScreenWidth = 0,         // SM_CXSCREEN
+  ScreenHeight = 1,        // SM_CYSCREEN
+  VScrollWidth = 2,        // SM_CXVSCROLL: a vertical scroll bar's width
+  HScrollHeight = 3,       // SM_CYHSCROLL: a horizontal scroll bar's height
+  BorderWidth = 5,         // SM_CXBORDER
+  BorderHeight = 6,        // SM_CYBORDER
+  SwapButton = 23,         // SM_SWAPBUTTON: nonzero when the right button is the primary one
+  DoubleClickWidth = 36,   // SM_CXDOUBLECLK: how far a double click's second press may stray
+  DoubleClickHeight = 37,  // SM_CYDOUBLECLK
 };
 
 // Where SetWindowPos puts the window in the z-order.
@@ -62,6 +126,7 @@ enum class WindowLongIndex : int32_t {
 // Style bits (WindowLongIndex::Style) and extended style bits (ExStyle).
 constexpr uint32_t WindowStyleCaption = 0x00C00000;
 constexpr uint32_t WindowStyleSysMenu = 0x00080000;
+constexpr uint32_t WindowStyleThickFrame = 0x00040000;  // a border the user can size the window by
 constexpr uint32_t WindowExStyleAppWindow = 0x00040000;  // the window has a taskbar button
 
 enum class ShowCommand : int32_t {
@@ -87,9 +152,27 @@ class WindowApi {
   // The pixels of the screen in twips: 1440 divided by the dots per inch.
   virtual double TwipsPerPixelX() = 0;
   virtual double TwipsPerPixelY() = 0;
+  // The part of the screen that no desktop toolbar reserves.
+  virtual PixelRect GetWorkArea() = 0;
+
+  // The pointer's position when the message being handled was sent, packed
+  // as PackPoint does.
+  virtual uint32_t GetMessagePos() = 0;
+  // Negative (the high bit set) while the key was down when the message being
+  // handled was sent.
+  virtual int16_t GetKeyState(int32_t virtualKey) = 0;
+  // Negative while the key or button is down now.
+  virtual int16_t GetAsyncKeyState(int32_t virtualKey) = 0;
+  // The window that has the keyboard, among this program's; 0 when another
+  // program's window has it.
+  virtual WindowHandle GetActiveWindow() = 0;
 
   // The window's outer rectangle, frame included.
   virtual PixelRect GetWindowRect(WindowHandle window) = 0;
+  // The window's inside, frame left out, from (0, 0) at its top-left corner.
+  virtual PixelRect GetClientRect(WindowHandle window) = 0;
+  // A point of the window's inside, as GetClientRect counts, on the screen.
+  virtual PixelPoint ClientToScreen(WindowHandle window, PixelPoint point) = 0;
   // Moves, sizes and restacks the window; swp flags say which of these to skip.
   virtual void SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y,
                             int32_t width, int32_t height, uint32_t flags) = 0;
@@ -102,6 +185,14 @@ class WindowApi {
   // Removes one command from the window's system menu, if it has it.
   virtual void DeleteSystemMenuItem(WindowHandle window, uint32_t command) = 0;
 
+  // Sends WM_TIMER with wParam id to the window every milliseconds until
+  // KillTimer; setting a running timer again restarts it.
+  virtual void SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) = 0;
+  virtual void KillTimer(WindowHandle window, uintptr_t id) = 0;
+
+  // Hands a message to the window's procedure now and returns its answer.
+  virtual intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
+                               intptr_t lParam) = 0;
   // Puts procedure in front of the window's messages; returns the procedure
   // that answered them until now. The window does not own procedure.
   virtual WindowProcedure* SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) = 0;

@@ -5,6 +5,7 @@
 #include "core/basics/letter_case.h"
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
+#include "core/basics/twips.h"
 #include "core/docking/app_bar_form.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_view.h"
@@ -35,6 +36,8 @@ int32_t RunTimeErrorNumber(const std::exception& error) {
   if (dynamic_cast<const TextFileError*>(&error) != nullptr) return kFileAccessError;
   return kOtherError;
 }
+// The docked window's design width: 188 pixels at 15 twips a pixel.
+constexpr double kDockedWidthTwips = 2820;
 
 }  // namespace
 
@@ -89,8 +92,7 @@ bool DemoBar::Display(std::string_view commandLine) {
     return false;
   }
 
-  ports_.view.Load();
-  ports_.form.SetPlacement(kDesignPlacement);
+  ports_.view.Load(kDesignPlacement);
   FormLoad();
   ports_.view.Show();
   HandleReturnSwitch(commandLine);
@@ -125,6 +127,7 @@ void DemoBar::FormLoad() {
   // Docked on the right edge only, and not above the windows the user works in.
   AppBar.AllowedEdges = AllowRight;
   AppBar.AlwaysOnTop = false;
+  AppBar.DockedWidth = PixelsFromTwips(kDockedWidthTwips, ports_.docking.windows.TwipsPerPixelX());
   AppBar.Extends(ports_.form);
 
   // Loaded, not played: the transport refuses until a section is chosen.

@@ -20,8 +20,9 @@ enum class SkinPicture { mpicTop, mpicBody, mpicBottom };
 class DemoBarView {
  public:
   virtual ~DemoBarView() = default;
-  // Creates the window, hidden; its load handler runs next.
-  virtual void Load() = 0;
+  // Creates the window, hidden, at its design place and size (screen
+  // twips); its load handler runs next.
+  virtual void Load(const TwipRect& design) = 0;
   // Shows the window, not modal.
   virtual void Show() = 0;
   // Closes the window for good: its unload handler (DemoBar::FormUnload) runs,

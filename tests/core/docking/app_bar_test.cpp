@@ -62,8 +62,8 @@ TEST_F(AppBarTest, ExtendsDocksTheGuideOnTheRightEdge) {
 }
 
 TEST_F(AppBarTest, AnotherBarOnTheEdgePushesTheGuideInward) {
-  shell.otherBars.Right = 50;
-  shell.otherBars.Top = 30;
+  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
+  shell.AddOtherBar(AppBarPlace::EdgeTop, 30);
   ExtendsAsGuide();
   EXPECT_THAT(log, ::testing::Contains("ABM_SETPOS 2 (786,30,974,768)"));
   EXPECT_EQ(windows.windowRect, (PixelRect{786, 30, 974, 768}));
@@ -158,7 +158,7 @@ TEST_F(AppBarTest, AdjustAutoHideRectLeavesOrdinaryFloatingAndDetachedBarsAlone)
 
 TEST_F(AppBarTest, QueryDockedRectAsksTheShellUnlessAutoHide) {
   bar.Extends(form);
-  shell.otherBars.Right = 50;
+  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
   log.clear();
   PixelRect rect;
   bar.QueryDockedRect(AppBarPlace::EdgeRight, rect);

@@ -35,7 +35,11 @@ class AnsweredByTheBarTest : public CBAppBarTest, public ::testing::WithParamInt
 
 TEST_P(AnsweredByTheBarTest, ReturnsZeroAndNeverReachesTheForm) {
   windows.ownProcedure.answer = 77;
-  EXPECT_EQ(windows.Send(GetParam(), AppBarNotification::StateChange, 0), 0);
+  // Room for whatever record the message points at.
+  MinMaxInfo record{};
+  EXPECT_EQ(windows.Send(GetParam(), AppBarNotification::StateChange,
+                         reinterpret_cast<intptr_t>(&record)),
+            0);
   EXPECT_THAT(windows.ownProcedure.received, IsEmpty());
 }
 
@@ -81,7 +85,7 @@ TEST_F(CBAppBarTest, UnknownNotificationsDoNothing) {
 }
 
 TEST_F(CBAppBarTest, PositionChangesReDockAnOrdinaryBarOnly) {
-  shell.otherBars.Right = 50;
+  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
   windows.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
   EXPECT_EQ(windows.windowRect, (PixelRect{786, 0, 974, 768}));
 

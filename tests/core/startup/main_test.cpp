@@ -73,6 +73,8 @@ TEST_F(StartUpTest, ForcedRootWinsOverForcedLetterAndDrives) {
 
   EXPECT_THAT(Roots(), ElementsAre(guide_.CdRoot()));
   EXPECT_THAT(guide_.view.calls, ElementsAre("Load", "Show"));
+  // Loaded at its design place and size, before the docking moves it.
+  EXPECT_EQ(guide_.view.loadedAt, (TwipRect{2985, 1965, 12210, 10590}));
   EXPECT_THAT(guide_.boxes.shown, IsEmpty());
   // The window is loaded with the introduction, which does not play yet.
   EXPECT_EQ(guide_.OpenedClip(), "introduction.");

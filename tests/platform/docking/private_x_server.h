@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ class PrivateXServer {
     while (!number.contains('\n') && server_.waitForReadyRead(10000)) {
       number += server_.readAllStandardOutput();
     }
-    connection_ = xcb_connect((":" + number.trimmed().toStdString()).c_str(), nullptr);
+    display_ = ":" + number.trimmed().toStdString();
+    connection_ = xcb_connect(display_.c_str(), nullptr);
   }
   ~PrivateXServer() {
+    for (xcb_connection_t* other : others_) xcb_disconnect(other);
     xcb_disconnect(connection_);
     server_.terminate();
     server_.waitForFinished(5000);
@@ -35,6 +38,12 @@ class PrivateXServer {
   xcb_connection_t* Connection() const { return connection_; }
   xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
 
+  // Another client of the server, as a second program would be.
+  xcb_connection_t* NewConnection() {
+    others_.push_back(xcb_connect(display_.c_str(), nullptr));
+    return others_.back();
+  }
+
   // An unmapped top-level window.
   xcb_window_t NewWindow() {
     const xcb_window_t window = xcb_generate_id(connection_);
@@ -44,9 +53,28 @@ class PrivateXServer {
     return window;
   }
 
+  // Moves and sizes a window, and maps it: with no window manager it shows at once.
+  void Show(xcb_window_t window, int32_t left, int32_t top, int32_t width, int32_t height) {
+    const uint32_t values[] = {static_cast<uint32_t>(left), static_cast<uint32_t>(top),
+                               static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    xcb_configure_window(connection_, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_map_window(connection_, window);
+    Sync(connection_);
+  }
+
+  // Returns once the server has carried out every request sent on connection.
+  static void Sync(xcb_connection_t* connection) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+
  private:
   QProcess server_;
+  std::string display_;
   xcb_connection_t* connection_ = nullptr;
+  std::vector<xcb_connection_t*> others_;
 };
 
 }  // namespace orvane::testing

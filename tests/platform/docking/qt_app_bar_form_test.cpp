@@ -20,9 +20,9 @@ TEST(QtAppBarFormTest, PlacesTheWindowInTwipsOfTheScreen) {
   window.show();
   QtAppBarForm form(window, windows);
 
-  form.SetPlacement({12540, 0, 2820, 11520});
-  EXPECT_EQ(window.geometry(), QRect(836, 0, 188, 768));
-  EXPECT_EQ(form.Placement(), (TwipRect{12540, 0, 2820, 11520}));
+  form.SetPlacement({12540, 450, 2820, 11070});
+  EXPECT_EQ(windows.GetWindowRect(window.winId()), (PixelRect{836, 30, 1024, 768}));
+  EXPECT_EQ(form.Placement(), (TwipRect{12540, 450, 2820, 11070}));
   EXPECT_EQ(form.Caption(), "The Telvarro Toolkit");
   EXPECT_EQ(form.Handle(), window.winId());
 }

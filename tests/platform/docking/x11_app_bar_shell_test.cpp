@@ -1,11 +1,13 @@
-// The EWMH shell on an X server of the test's own: struts, the position
-// query, auto-hide selections and the notifications it posts.
+// The EWMH shell on an X server of the test's own, where the test plays the
+// window manager: the shell contract with two programs' shells, dock windows,
+// whose struts count, and the notifications it posts.
 #include "platform/qt/docking/x11_app_bar_shell.h"
 
 #include <gmock/gmock.h>
 
 #include <tuple>
 
+#include "core/docking/app_bar_shell_contract.h"
 #include "platform/docking/private_x_server.h"
 
 namespace orvane::qt {
@@ -15,35 +17,99 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Posted = std::tuple<WindowHandle, uint32_t, uintptr_t, intptr_t>;
 
+void Ignore(WindowHandle, uint32_t, uintptr_t, intptr_t) {}
+
+// A strut along all of edge, as _NET_WM_STRUT_PARTIAL holds it on a 1024 x 768 screen.
+std::vector<uint32_t> PartialStrut(AppBarPlace edge, uint32_t depth) {
+  const std::vector<AppBarPlace> order = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeRight,
+                                          AppBarPlace::EdgeTop, AppBarPlace::EdgeBottom};
+  const auto i = static_cast<size_t>(std::find(order.begin(), order.end(), edge) - order.begin());
+  std::vector<uint32_t> strut(12, 0);
+  strut[i] = depth;
+  strut[5 + 2 * i] = i < 2 ? 767 : 1023;
+  return strut;
+}
+
+// A shell whose every request has reached the server when Send returns, so
+// that the other program's shell sees it.
+class SyncedShell : public AppBarShell {
+ public:
+  SyncedShell(xcb_connection_t* connection) : connection_(connection) {}
+  uint64_t Send(AppBarMessageCode message, AppBarData& data) override {
+    const uint64_t result = shell_.Send(message, data);
+    testing::PrivateXServer::Sync(connection_);
+    return result;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  X11AppBarShell shell_{X11Connection(connection_, 0), Ignore};
+};
+
+// The contract's two bars belong to two programs: two connections, two shells.
+class X11ShellHarness : public testing::AppBarShellHarness {
+ public:
+  X11ShellHarness() {
+    first_ = server_.NewWindow();
+    second_ = server_.NewWindow();
+    server_.Show(first_, 0, 0, 10, 10);
+    server_.Show(second_, 0, 0, 10, 10);
+  }
+  WindowHandle FirstBar() override { return first_; }
+  WindowHandle SecondBar() override { return second_; }
+  AppBarShell& ShellOf(WindowHandle bar) override { return bar == first_ ? firstShell_ : secondShell_; }
+  void Place(WindowHandle bar, const PixelRect& r) override {
+    server_.Show(static_cast<xcb_window_t>(bar), r.Left, r.Top, r.Width(), r.Height());
+  }
+  void AddOtherDock(AppBarPlace edge, int32_t depth) override {
+    const xcb_window_t dock = server_.NewWindow();
+    const PixelRect r = ReservedRect(WholeEdgeStrut(edge, depth, 1024, 768), 1024, 768);
+    x_.SetValues(dock, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
+                 PartialStrut(edge, static_cast<uint32_t>(depth)));  // sent before Show syncs
+    server_.Show(dock, r.Left, r.Top, r.Width(), r.Height());
+  }
+
+ private:
+  testing::PrivateXServer server_;
+  X11Connection x_{server_.Connection(), 0};
+  SyncedShell firstShell_{server_.Connection()};
+  SyncedShell secondShell_{server_.NewConnection()};
+  xcb_window_t first_ = 0;
+  xcb_window_t second_ = 0;
+};
+
 class X11AppBarShellTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.Running()) << "Xvfb did not start"; }
 
-  AppBarData Data(xcb_window_t window, AppBarPlace edge, PixelRect rect = {}) {
+  uint64_t Send(AppBarMessageCode message, xcb_window_t window, AppBarPlace edge,
+                PixelRect* rect = nullptr) {
     AppBarData data;
     data.hWnd = window;
     data.uEdge = static_cast<uint32_t>(edge);
-    data.rc = rect;
-    return data;
+    if (rect != nullptr) data.rc = *rect;
+    const uint64_t result = shell.Send(message, data);
+    if (rect != nullptr) *rect = data.rc;
+    return result;
   }
-  uint64_t Send(AppBarMessageCode message, xcb_window_t window, AppBarPlace edge,
-                int32_t lParam = 0) {
-    AppBarData data = Data(window, edge);
-    data.lParam = lParam;
-    return shell.Send(message, data);
+  PixelRect Query(AppBarPlace edge) {
+    PixelRect rect{0, 0, 1024, 768};
+    Send(AppBarMessageCode::QueryPos, bar, edge, &rect);
+    return rect;
   }
   // Stands in for the window manager's list of the windows it manages.
   void SetClientList(const std::vector<uint32_t>& windows) {
     x.SetValues(server.Root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, windows);
   }
-  // Lets the shell see a root property change, as Qt would hand it over.
-  void RootPropertyChanged(const std::string& property) {
+  // Lets the shell see an event, as Qt would hand it over.
+  void Event(uint8_t type, xcb_window_t window, const std::string& property = {}) {
     xcb_property_notify_event_t event{};
-    event.response_type = XCB_PROPERTY_NOTIFY;
-    event.window = server.Root();
-    event.atom = x.Atom(property);
+    event.response_type = type;
+    event.window = window;
+    if (!property.empty()) event.atom = x.Atom(property);
     shell.nativeEventFilter("xcb_generic_event_t", &event, nullptr);
   }
+  std::vector<uint32_t> Type(xcb_window_t window) { return x.Values(window, "_NET_WM_WINDOW_TYPE"); }
 
   testing::PrivateXServer server;
   X11Connection x{server.Connection(), 0};
@@ -54,86 +120,142 @@ class X11AppBarShellTest : public ::testing::Test {
                        }};
   const xcb_window_t bar = server.NewWindow();
   const xcb_window_t other = server.NewWindow();
+  const Posted kPosChanged{bar, AppBarNotifyMessage, AppBarNotification::PosChanged, 0};
 };
 
-TEST_F(X11AppBarShellTest, RegistrationMarksADock) {
+TEST_F(X11AppBarShellTest, ADockedBarIsADockOnEveryDesktopAndAFloatingOneAsBefore) {
+  x.SetValues(bar, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {x.Atom("_NET_WM_WINDOW_TYPE_UTILITY")});
+  x.SetValues(server.Root(), "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, {2});
   EXPECT_EQ(Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat), 1u);
-  EXPECT_THAT(x.Values(bar, "_NET_WM_WINDOW_TYPE"),
-              ElementsAre(x.Atom("_NET_WM_WINDOW_TYPE_DOCK")));
+  EXPECT_THAT(Type(bar), ElementsAre(x.Atom("_NET_WM_WINDOW_TYPE_UTILITY")));
+
+  PixelRect rect{836, 0, 1024, 768};
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeRight, &rect);
+  EXPECT_THAT(Type(bar), ElementsAre(x.Atom("_NET_WM_WINDOW_TYPE_DOCK")));
+  EXPECT_THAT(x.Values(bar, "_NET_WM_DESKTOP"), ElementsAre(0xFFFFFFFF));
+
+  PixelRect nothing;
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeFloat, &nothing);
+  EXPECT_THAT(Type(bar), ElementsAre(x.Atom("_NET_WM_WINDOW_TYPE_UTILITY")));
+  EXPECT_THAT(x.Values(bar, "_NET_WM_DESKTOP"), ElementsAre(2));
 }
 
-TEST_F(X11AppBarShellTest, QueryLeavesOutTheOtherDocksStruts) {
-  x.SetValues(other, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
-              {0, 50, 0, 0, 0, 0, 0, 767, 0, 0, 0, 0});
-  const xcb_window_t top = server.NewWindow();
-  x.SetValues(top, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 30, 0});
-  SetClientList({bar, other, top});
-
-  AppBarData data = Data(bar, AppBarPlace::EdgeRight, {0, 0, 1024, 768});
-  shell.Send(AppBarMessageCode::QueryPos, data);
-  EXPECT_EQ(data.rc, (PixelRect{0, 30, 974, 768}));
-}
-
-TEST_F(X11AppBarShellTest, SetPosReservesTheStripAndRemoveGivesItBack) {
-  SetClientList({bar});
+TEST_F(X11AppBarShellTest, SetPosWritesBothStrutsAndRemoveDeletesThem) {
   Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
-  AppBarData data = Data(bar, AppBarPlace::EdgeRight, {836, 0, 1024, 768});
-  shell.Send(AppBarMessageCode::SetPos, data);
-  EXPECT_EQ(data.rc, (PixelRect{836, 0, 1024, 768}));
+  server.Show(bar, 836, 0, 188, 700);
+  PixelRect rect{836, 0, 1024, 700};
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeRight, &rect);
   EXPECT_THAT(x.Values(bar, "_NET_WM_STRUT_PARTIAL"),
-              ElementsAre(0, 188, 0, 0, 0, 0, 0, 767, 0, 0, 0, 0));
+              ElementsAre(0, 188, 0, 0, 0, 0, 0, 699, 0, 0, 0, 0));
   EXPECT_THAT(x.Values(bar, "_NET_WM_STRUT"), ElementsAre(0, 188, 0, 0));
-
-  // The bar's own strut does not narrow its next query.
-  AppBarData query = Data(bar, AppBarPlace::EdgeRight, {0, 0, 1024, 768});
-  shell.Send(AppBarMessageCode::QueryPos, query);
-  EXPECT_EQ(query.rc, (PixelRect{0, 0, 1024, 768}));
-
   Send(AppBarMessageCode::Remove, bar, AppBarPlace::EdgeFloat);
   EXPECT_THAT(x.Values(bar, "_NET_WM_STRUT_PARTIAL"), IsEmpty());
   EXPECT_THAT(x.Values(bar, "_NET_WM_STRUT"), IsEmpty());
 }
 
-TEST_F(X11AppBarShellTest, AnEmptyRectangleReservesNothing) {
-  x.SetValues(bar, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 188, 0, 0});
-  AppBarData data = Data(bar, AppBarPlace::EdgeFloat);
-  shell.Send(AppBarMessageCode::SetPos, data);
-  EXPECT_THAT(x.Values(bar, "_NET_WM_STRUT"), IsEmpty());
+TEST_F(X11AppBarShellTest, EveryTopLevelWindowsStrutCountsTheClientListsToo) {
+  // A taskbar the window manager draws itself: mapped, never in the client list.
+  x.SetValues(other, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 0, 30});
+  server.Show(other, 0, 738, 1024, 30);
+  // A client inside a window manager's frame: listed, not a top-level window.
+  const xcb_window_t frame = server.NewWindow();
+  const xcb_window_t client = server.NewWindow();
+  xcb_reparent_window(server.Connection(), client, frame, 0, 0);
+  x.SetValues(client, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, PartialStrut(AppBarPlace::EdgeTop, 20));
+  SetClientList({client});
+  // Unmapped and unlisted: gone as far as the desktop is concerned.
+  const xcb_window_t hidden = server.NewWindow();
+  x.SetValues(hidden, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 300, 0, 0});
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 20, 1024, 738}));
 }
 
-TEST_F(X11AppBarShellTest, EachEdgeHasOneAutoHideBar) {
-  const auto right = AppBarPlace::EdgeRight;
-  EXPECT_EQ(Send(AppBarMessageCode::GetAutoHideBar, bar, right), 0u);
-  EXPECT_EQ(Send(AppBarMessageCode::SetAutoHideBar, bar, right, AppBarClaim), 1u);
-  EXPECT_EQ(Send(AppBarMessageCode::GetAutoHideBar, other, right), bar);
-  EXPECT_EQ(Send(AppBarMessageCode::SetAutoHideBar, other, right, AppBarClaim), 0u);
-  EXPECT_EQ(Send(AppBarMessageCode::SetAutoHideBar, other, right, AppBarRelease), 0u);
-  EXPECT_EQ(Send(AppBarMessageCode::GetAutoHideBar, other, AppBarPlace::EdgeLeft), 0u);
+TEST_F(X11AppBarShellTest, TheWorkAreaCountsBeyondTheStrutsExceptOnTheBarsOwnEdge) {
+  Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
+  server.Show(bar, 836, 0, 188, 768);
+  PixelRect rect{836, 0, 1024, 768};
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeRight, &rect);
+  // The window manager keeps 25 pixels at the bottom for a panel without a strut.
+  x.SetValues(server.Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL, {0, 0, 836, 743});
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 0, 1024, 743}));
+  EXPECT_EQ(Query(AppBarPlace::EdgeLeft), (PixelRect{0, 0, 1024, 743}));
+}
 
-  EXPECT_EQ(Send(AppBarMessageCode::SetAutoHideBar, bar, right, AppBarRelease), 1u);
-  EXPECT_EQ(Send(AppBarMessageCode::SetAutoHideBar, other, right, AppBarClaim), 1u);
-  EXPECT_EQ(Send(AppBarMessageCode::GetAutoHideBar, bar, right), other);
+TEST_F(X11AppBarShellTest, ADockBesideAnotherOnTheEdgePushesNobody) {
+  x.SetValues(other, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, PartialStrut(AppBarPlace::EdgeRight, 376));
+  server.Show(other, 648, 0, 188, 768);
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 0, 1024, 768}));
+  server.Show(other, 648, 0, 376, 768);
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 0, 648, 768}));
+}
+
+TEST_F(X11AppBarShellTest, AnotherDocksStrutOrEndReachesTheBarOnce) {
+  x.SetValues(other, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 50, 0, 0});
+  server.Show(other, 974, 0, 50, 768);
+  Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
+  Event(XCB_PROPERTY_NOTIFY, other, "_NET_WM_STRUT");
+  EXPECT_THAT(posted, IsEmpty());
+
+  x.SetValues(other, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 60, 0, 0});
+  Event(XCB_PROPERTY_NOTIFY, other, "_NET_WM_STRUT");
+  Event(XCB_PROPERTY_NOTIFY, other, "_NET_WM_STRUT");
+  EXPECT_THAT(posted, ElementsAre(kPosChanged));
+
+  xcb_destroy_window(server.Connection(), other);
+  testing::PrivateXServer::Sync(server.Connection());
+  xcb_destroy_notify_event_t destroyed{};
+  destroyed.response_type = XCB_DESTROY_NOTIFY;
+  destroyed.event = other;
+  destroyed.window = other;
+  shell.nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
+  EXPECT_THAT(posted, ElementsAre(kPosChanged, kPosChanged));
+}
+
+TEST_F(X11AppBarShellTest, ADockThatEndsBetweenQueryAndReservationIsStillReported) {
+  x.SetValues(other, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 50, 0, 0});
+  server.Show(other, 974, 0, 50, 768);
+  Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(Query(AppBarPlace::EdgeRight), (PixelRect{0, 0, 974, 768}));
+  xcb_destroy_window(server.Connection(), other);
+  testing::PrivateXServer::Sync(server.Connection());
+  PixelRect rect{786, 0, 974, 768};
+  Send(AppBarMessageCode::SetPos, bar, AppBarPlace::EdgeRight, &rect);
+  // The bar docked by the query, beside the dock: it must hear that the dock is gone.
+  xcb_destroy_notify_event_t destroyed{};
+  destroyed.response_type = XCB_DESTROY_NOTIFY;
+  destroyed.event = other;
+  destroyed.window = other;
+  shell.nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
+  EXPECT_THAT(posted, ElementsAre(kPosChanged));
 }
 
 TEST_F(X11AppBarShellTest, WorkAreaChangesReachEveryBarOnce) {
   Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
   x.SetValues(server.Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL, {0, 30, 1024, 738});
-  RootPropertyChanged("_NET_WORKAREA");
-  RootPropertyChanged("_NET_WORKAREA");
-  EXPECT_THAT(posted, ElementsAre(Posted{bar, AppBarNotifyMessage, AppBarNotification::PosChanged, 0}));
+  Event(XCB_PROPERTY_NOTIFY, server.Root(), "_NET_WORKAREA");
+  Event(XCB_PROPERTY_NOTIFY, server.Root(), "_NET_WORKAREA");
+  EXPECT_THAT(posted, ElementsAre(kPosChanged));
 }
 
 TEST_F(X11AppBarShellTest, AFullScreenActiveWindowIsReportedOpenAndClosed) {
   Send(AppBarMessageCode::New, bar, AppBarPlace::EdgeFloat);
   x.SetValues(other, "_NET_WM_STATE", XCB_ATOM_ATOM, {x.Atom("_NET_WM_STATE_FULLSCREEN")});
   x.SetValues(server.Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {other});
-  RootPropertyChanged("_NET_ACTIVE_WINDOW");
+  Event(XCB_PROPERTY_NOTIFY, server.Root(), "_NET_ACTIVE_WINDOW");
   x.SetValues(server.Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {bar});
-  RootPropertyChanged("_NET_ACTIVE_WINDOW");
+  Event(XCB_PROPERTY_NOTIFY, server.Root(), "_NET_ACTIVE_WINDOW");
   EXPECT_THAT(posted, ElementsAre(
       Posted{bar, AppBarNotifyMessage, AppBarNotification::FullScreenApp, 1},
       Posted{bar, AppBarNotifyMessage, AppBarNotification::FullScreenApp, 0}));
 }
 
 }  // namespace
+
 }  // namespace orvane::qt
+
+std::unique_ptr<orvane::testing::AppBarShellHarness> orvane::testing::MakeShellHarness() {
+  return std::make_unique<orvane::qt::X11ShellHarness>();
+}
+
+namespace orvane::testing {
+ORVANE_APP_BAR_SHELL_CONTRACT(X11);
+}  // namespace orvane::testing

@@ -6,7 +6,12 @@
 
 namespace orvane::qt {
 
-// The primary screen's, from its logical dots per inch.
+// The primary screen's, from its logical dots per inch: per pixel of Qt's
+// coordinates, in which widgets are placed.
 double ScreenTwipsPerPixel();
+// The primary screen's per pixel of the screen itself, which X's geometry
+// counts in: Qt's coordinates are those pixels over the device pixel ratio.
+double DeviceTwipsPerPixelX();
+double DeviceTwipsPerPixelY();
 
 }  // namespace orvane::qt

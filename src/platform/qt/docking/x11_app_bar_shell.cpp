@@ -2,37 +2,42 @@
 #include "platform/qt/docking/x11_app_bar_shell.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <memory>
 #include <string>
+
+#include "platform/qt/docking/managed_window.h"
 
 namespace orvane::qt {
 
 namespace {
 constexpr size_t kStrutValues = 12;  // _NET_WM_STRUT_PARTIAL
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+// Property changes and the end of the root window and of every window that
+// might hold a strut. Not the root's substructure: every client message sent
+// to the root would reach Qt too, which warns about each.
+constexpr uint32_t kWatched = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
-// _NET_WM_STRUT_PARTIAL lists depths, then start and end pairs, each in the
-// order left, right, top, bottom.
+// Struts list depths, then (in the partial one) start and end pairs, each in
+// the order left, right, top, bottom.
+constexpr AppBarPlace kStrutEdges[] = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeRight,
+                                       AppBarPlace::EdgeTop, AppBarPlace::EdgeBottom};
+
 size_t StrutOrder(AppBarPlace edge) {
-  switch (edge) {
-    case AppBarPlace::EdgeLeft: return 0;
-    case AppBarPlace::EdgeRight: return 1;
-    case AppBarPlace::EdgeTop: return 2;
-    case AppBarPlace::EdgeBottom: return 3;
-    case AppBarPlace::EdgeNone:
-    case AppBarPlace::EdgeFloat: break;
-  }
-  assert(false && "a strut lies on an edge");
-  return 0;
+  const auto* found = std::find(std::begin(kStrutEdges), std::end(kStrutEdges), edge);
+  assert(found != std::end(kStrutEdges) && "a strut lies on an edge");
+  return static_cast<size_t>(found - std::begin(kStrutEdges));
 }
+
 }  // namespace
 
 X11AppBarShell::X11AppBarShell(X11Connection connection, PostMessage post)
     : x_(connection), post_(std::move(post)) {
-  x_.WatchProperties(x_.Root());
-  workArea_ = x_.Values(x_.Root(), "_NET_WORKAREA");
+  x_.WatchEvents(x_.Root(), kWatched);
+  x_.WatchScreenChanges();
+  x_.Flush();
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -45,24 +50,31 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
   const auto edge = static_cast<AppBarPlace>(data.uEdge);
   uint64_t result = 0;
   switch (message) {
-    case AppBarMessageCode::New:
-      x_.SetValues(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
-                   {x_.Atom("_NET_WM_WINDOW_TYPE_DOCK")});
-      result = bars_.emplace(data.hWnd, data.uCallbackMessage).second ? 1 : 0;
+    case AppBarMessageCode::New: {
+      std::vector<uint32_t> ownType = x_.Values(window, "_NET_WM_WINDOW_TYPE");
+      if (ownType.empty()) ownType = {x_.Atom("_NET_WM_WINDOW_TYPE_NORMAL")};
+      const Bar bar{data.uCallbackMessage, ownType, false, DeskFor(ReadScreen(), data.hWnd)};
+      result = bars_.emplace(data.hWnd, bar).second ? 1 : 0;
       break;
+    }
     case AppBarMessageCode::Remove:
       WriteStrut(data.hWnd, {});
       bars_.erase(data.hWnd);
       result = 1;
       break;
     case AppBarMessageCode::QueryPos:
-    case AppBarMessageCode::SetPos:
-      data.rc = FreeDockRect(data.rc, edge, OtherStruts(data.hWnd), x_.ScreenWidth(),
-                             x_.ScreenHeight());
+    case AppBarMessageCode::SetPos: {
+      const Screen screen = ReadScreen();
+      const DeskSpace desk = DeskFor(screen, data.hWnd);
+      data.rc = FreeDockRect(data.rc, edge, desk);
+      // What a bar last heard about stays as it was: the desk may have changed
+      // since the query its rectangle came from.
       if (message == AppBarMessageCode::SetPos) {
-        WriteStrut(data.hWnd, StrutOfDockedRect(data.rc, edge, x_.ScreenWidth(), x_.ScreenHeight()));
+        WriteStrut(data.hWnd, StrutOfDockedRect(data.rc, edge, screen.width, screen.height));
+        SetDocked(data.hWnd, data.uEdge <= 3);
       }
       break;
+    }
     case AppBarMessageCode::GetAutoHideBar:
       result = AutoHideBar(data.uEdge);
       break;
@@ -86,18 +98,62 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
   return result;
 }
 
-EdgeStruts X11AppBarShell::OtherStruts(WindowHandle self) {
-  EdgeStruts others;
-  for (const uint32_t window : x_.Values(x_.Root(), "_NET_CLIENT_LIST")) {
-    if (window == self) continue;
-    std::vector<uint32_t> strut = x_.Values(window, "_NET_WM_STRUT_PARTIAL");
-    if (strut.size() < 4) strut = x_.Values(window, "_NET_WM_STRUT");
-    if (strut.size() < 4) continue;
-    // Both properties start with left, right, top, bottom.
-    AddStrut(others, {static_cast<int32_t>(strut[0]), static_cast<int32_t>(strut[2]),
-                      static_cast<int32_t>(strut[1]), static_cast<int32_t>(strut[3])});
+X11AppBarShell::Screen X11AppBarShell::ReadScreen() {
+  Screen screen;
+  const PixelPoint size = x_.ScreenSize();
+  screen.width = size.X;
+  screen.height = size.Y;
+  screen.monitors = x_.Monitors();
+  screen.strips = ReadStrips(screen.width, screen.height);
+  screen.workArea = x_.WorkArea();
+  return screen;
+}
+
+std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t height) {
+  // Panels that the window manager draws itself reserve space too, without
+  // being in its client list: every mapped window near the top counts. A
+  // new one shows in the work area or the client list.
+  std::vector<xcb_window_t> windows = x_.MappedTopWindows();
+  for (const uint32_t client : x_.Values(x_.Root(), "_NET_CLIENT_LIST")) {
+    if (std::find(windows.begin(), windows.end(), client) == windows.end()) windows.push_back(client);
   }
-  return others;
+  std::set<xcb_window_t> seen(windows.begin(), windows.end());
+  for (const xcb_window_t window : windows) {
+    if (watched_.count(window) == 0) x_.WatchEvents(window, kWatched);
+  }
+  watched_ = std::move(seen);
+
+  const auto partial = x_.ValuesOfEach(windows, "_NET_WM_STRUT_PARTIAL");
+  const auto whole = x_.ValuesOfEach(windows, "_NET_WM_STRUT");
+  std::vector<WindowStrip> strips;
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const bool hasPartial = partial[i].size() >= kStrutValues;
+    const std::vector<uint32_t>& values = hasPartial ? partial[i] : whole[i];
+    if (values.size() < 4) continue;
+    PixelRect place;
+    bool placeRead = false;
+    for (size_t order = 0; order < 4; ++order) {
+      const auto depth = static_cast<int32_t>(values[order]);
+      if (depth <= 0) continue;
+      const AppBarPlace edge = kStrutEdges[order];
+      DockStrut strut = WholeEdgeStrut(edge, depth, width, height);
+      if (hasPartial) {
+        strut.Start = static_cast<int32_t>(values[4 + 2 * order]);
+        strut.End = static_cast<int32_t>(values[5 + 2 * order]);
+      }
+      if (!placeRead) {
+        place = x_.ScreenRect(windows[i]);
+        placeRead = true;
+      }
+      strut.AgainstEdge = StandsAgainst(place, edge, width, height);
+      strips.push_back({windows[i], strut});
+    }
+  }
+  return strips;
+}
+
+DeskSpace X11AppBarShell::DeskFor(const Screen& screen, WindowHandle bar) {
+  return DeskSeenBy(bar, screen.width, screen.height, screen.monitors, screen.strips, screen.workArea);
 }
 
 void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
@@ -117,6 +173,26 @@ void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
   x_.SetValues(id, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {values.begin(), values.begin() + 4});
 }
 
+void X11AppBarShell::SetDocked(WindowHandle window, bool docked) {
+  const auto found = bars_.find(window);
+  if (found == bars_.end()) return;
+  Bar& bar = found->second;
+  bar.docked = docked;
+  const auto id = static_cast<xcb_window_t>(window);
+  const std::vector<uint32_t> type =
+      docked ? std::vector<uint32_t>{x_.Atom("_NET_WM_WINDOW_TYPE_DOCK")} : bar.ownType;
+  if (x_.Values(id, "_NET_WM_WINDOW_TYPE") != type) {
+    // Window managers read a window's type when they take it up.
+    QWidget* widget = QWidget::find(static_cast<WId>(id));
+    const bool shown = widget != nullptr && widget->isVisible();
+    if (shown) HideManagedWindow(*widget, x_);
+    x_.SetValues(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, type);
+    if (shown) ShowManagedWindow(*widget, x_);
+  }
+  const std::vector<uint32_t> current = x_.Values(x_.Root(), "_NET_CURRENT_DESKTOP");
+  x_.SetDesktop(id, docked ? kAllDesktops : (current.empty() ? 0 : current[0]));
+}
+
 xcb_atom_t X11AppBarShell::AutoHideSelection(uint32_t edge) {
   return x_.Atom("_ORVANE_AUTOHIDE_BAR_S" + std::to_string(x_.ScreenNumber()) + "_E" +
                  std::to_string(edge));
@@ -131,26 +207,64 @@ WindowHandle X11AppBarShell::AutoHideBar(uint32_t edge) {
   return owner;
 }
 
+bool X11AppBarShell::ChangesTheDesk(const xcb_generic_event_t& event) {
+  const uint8_t type = event.response_type & 0x7F;
+  switch (type) {
+    case XCB_PROPERTY_NOTIFY: {
+      const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+      if (change.atom == x_.Atom("_NET_WM_STRUT") || change.atom == x_.Atom("_NET_WM_STRUT_PARTIAL")) {
+        return true;
+      }
+      return change.window == x_.Root() &&
+             (change.atom == x_.Atom("_NET_WORKAREA") || change.atom == x_.Atom("_NET_CLIENT_LIST") ||
+              change.atom == x_.Atom("_NET_CURRENT_DESKTOP"));
+    }
+    // Of a window this shell watches, since it might hold a strut.
+    case XCB_UNMAP_NOTIFY:
+    case XCB_DESTROY_NOTIFY:
+      return true;
+    case XCB_CONFIGURE_NOTIFY:
+      return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == x_.Root();
+    default: {
+      // RandR: the screen's size or its monitors changed.
+      const uint8_t randr = x_.RandrFirstEvent();
+      return randr != 0 && (type == randr || type == randr + 1);
+    }
+  }
+}
+
 bool X11AppBarShell::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
-  const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
-  const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-  if (change->window == x_.Root() && change->atom == x_.Atom("_NET_WORKAREA")) {
-    WorkAreaMayHaveChanged();
-  } else if (change->window == x_.Root() && change->atom == x_.Atom("_NET_ACTIVE_WINDOW")) {
-    ActiveWindowMayHaveChanged();
-  } else if (change->window == activeWindow_ && change->atom == x_.Atom("_NET_WM_STATE")) {
-    FullScreenMayHaveChanged();
+  const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+  const uint8_t type = event.response_type & 0x7F;
+  if (type == XCB_PROPERTY_NOTIFY) {
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    if (change.window == x_.Root() && change.atom == x_.Atom("_NET_ACTIVE_WINDOW")) {
+      ActiveWindowMayHaveChanged();
+    } else if (change.window == activeWindow_ && change.atom == x_.Atom("_NET_WM_STATE")) {
+      FullScreenMayHaveChanged();
+    }
+  } else if (type == XCB_MAP_NOTIFY) {
+    // A window manager that takes a dock up afresh forgets its desktops.
+    const auto bar = bars_.find(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
+    if (bar != bars_.end() && bar->second.docked) {
+      x_.SetDesktop(static_cast<xcb_window_t>(bar->first), kAllDesktops);
+      x_.Flush();
+    }
   }
+  if (ChangesTheDesk(event)) DeskMayHaveChanged();
   return false;
 }
 
-void X11AppBarShell::WorkAreaMayHaveChanged() {
-  std::vector<uint32_t> workArea = x_.Values(x_.Root(), "_NET_WORKAREA");
-  if (workArea == workArea_) return;
-  workArea_ = std::move(workArea);
-  Notify(AppBarNotification::PosChanged, 0);
+void X11AppBarShell::DeskMayHaveChanged() {
+  if (bars_.empty()) return;
+  const Screen screen = ReadScreen();
+  for (auto& [window, bar] : bars_) {
+    DeskSpace desk = DeskFor(screen, window);
+    if (desk == bar.desk) continue;
+    bar.desk = std::move(desk);
+    post_(window, bar.message, AppBarNotification::PosChanged, 0);
+  }
 }
 
 void X11AppBarShell::ActiveWindowMayHaveChanged() {
@@ -172,7 +286,7 @@ void X11AppBarShell::FullScreenMayHaveChanged() {
 }
 
 void X11AppBarShell::Notify(uint32_t code, intptr_t lParam) {
-  for (const auto& [window, message] : bars_) post_(window, message, code, lParam);
+  for (const auto& [window, bar] : bars_) post_(window, bar.message, code, lParam);
 }
 
 }  // namespace orvane::qt

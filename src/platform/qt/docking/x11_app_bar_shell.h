@@ -1,13 +1,16 @@
-// The desktop shell of a bar on an EWMH window manager: registration marks a
-// dock window, reserved space is its strut, the free space is the screen
-// minus the other docks' struts, each edge's auto-hide slot is an X selection,
-// and changes of the work area or of the active window's full-screen state
-// come back as the bar's notification messages.
+// The desktop shell of a bar on an EWMH window manager: a bar on an edge is a
+// dock window on every virtual desktop and a floating one an ordinary window,
+// reserved space is its strut, the free space is its edge's monitor less the
+// strips every other top-level window's strut and the window manager's work
+// area hold, each edge's auto-hide slot is an X selection, and changes of the
+// screen, its monitors, the other docks or the active window's full-screen
+// state come back as the bar's notification messages.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/docking/app_bar_shell.h"
@@ -32,19 +35,41 @@ class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  EdgeStruts OtherStruts(WindowHandle self);
+  struct Bar {
+    uint32_t message = 0;              // the notification message
+    std::vector<uint32_t> ownType;     // its window type before it docked
+    bool docked = false;               // on an edge, as a dock window
+    DeskSpace desk;                    // the desk as it was when it last heard of a change
+  };
+  // What the screen holds now, for any bar to take its view from.
+  struct Screen {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<PixelRect> monitors;
+    std::vector<WindowStrip> strips;
+    PixelRect workArea;  // of the current desktop; empty when none is published
+  };
+
+  Screen ReadScreen();
+  static DeskSpace DeskFor(const Screen& screen, WindowHandle bar);
+  std::vector<WindowStrip> ReadStrips(int32_t width, int32_t height);
   void WriteStrut(WindowHandle window, const DockStrut& strut);
+  // A docked bar is a dock window on every desktop; a floating one goes back
+  // to the window type it had, on the current desktop.
+  void SetDocked(WindowHandle window, bool docked);
   xcb_atom_t AutoHideSelection(uint32_t edge);
   WindowHandle AutoHideBar(uint32_t edge);
-  void WorkAreaMayHaveChanged();
+  void DeskMayHaveChanged();
   void ActiveWindowMayHaveChanged();
   void FullScreenMayHaveChanged();
   void Notify(uint32_t code, intptr_t lParam);
+  // Whether an X event can change the space docks leave.
+  bool ChangesTheDesk(const xcb_generic_event_t& event);
 
   X11Connection x_;
   PostMessage post_;
-  std::map<WindowHandle, uint32_t> bars_;  // registered bars and their notification messages
-  std::vector<uint32_t> workArea_;
+  std::map<WindowHandle, Bar> bars_;
+  std::set<xcb_window_t> watched_;   // windows whose struts this shell follows
   xcb_window_t activeWindow_ = XCB_WINDOW_NONE;
   bool fullScreen_ = false;
 };

@@ -1,14 +1,21 @@
 // The window calls of the docking object on Qt windows of an EWMH desktop.
 #include "platform/qt/docking/x11_window_api.h"
 
-#include <QGuiApplication>
+#include <qpa/qplatformwindow.h>
+
+#include <QApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleHints>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <cassert>
+#include <cmath>
 
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/docking/managed_window.h"
 #include "platform/qt/docking/window_hook.h"
 
 namespace orvane::qt {
@@ -29,6 +36,8 @@ constexpr const char* kStyleProperty = "orvaneWindowStyle";
 constexpr const char* kExStyleProperty = "orvaneWindowExStyle";
 constexpr const char* kRemovedFunctionsProperty = "orvaneRemovedFunctions";
 
+// A sizing frame as thick as a classic one, in Qt's unscaled pixels.
+constexpr double kOwnFrame = 4;
 
 const char* LongProperty(WindowLongIndex index) {
   switch (index) {
@@ -37,6 +46,18 @@ const char* LongProperty(WindowLongIndex index) {
   }
   return kStyleProperty;
 }
+
+// Qt's coordinates are the screen's pixels over this ratio.
+double ScreenPixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+// A length Qt gives in its own pixels, in the screen's.
+int32_t InScreenPixels(double length) {
+  return static_cast<int32_t>(std::lround(length * ScreenPixelRatio()));
+}
+
 }  // namespace
 
 QWidget& X11WindowApi::Widget(WindowHandle window) {
@@ -45,12 +66,25 @@ QWidget& X11WindowApi::Widget(WindowHandle window) {
   return *widget;
 }
 
+QRect X11WindowApi::NativeGeometry(QWidget& widget) {
+  widget.winId();
+  return widget.windowHandle()->handle()->geometry();
+}
+
 int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
   switch (index) {
-    case SystemMetricIndex::ScreenWidth: return x_.ScreenWidth();
-    case SystemMetricIndex::ScreenHeight: return x_.ScreenHeight();
+    case SystemMetricIndex::ScreenWidth: return x_.ScreenSize().X;
+    case SystemMetricIndex::ScreenHeight: return x_.ScreenSize().Y;
     case SystemMetricIndex::BorderWidth:
     case SystemMetricIndex::BorderHeight: return 1;
+    case SystemMetricIndex::VScrollWidth:
+    case SystemMetricIndex::HScrollHeight:
+      return InScreenPixels(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // X hands programs their buttons already swapped: the first is the primary one.
+    case SystemMetricIndex::SwapButton: return 0;
+    case SystemMetricIndex::DoubleClickWidth:
+    case SystemMetricIndex::DoubleClickHeight:
+      return InScreenPixels(QGuiApplication::styleHints()->mouseDoubleClickDistance());
   }
   return 0;
 }
@@ -58,12 +92,35 @@ int32_t X11WindowApi::SystemMetric(SystemMetricIndex index) {
 // X window managers move windows whole.
 bool X11WindowApi::DragFullWindows() { return true; }
 
-double X11WindowApi::TwipsPerPixelX() {
-  return TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+double X11WindowApi::TwipsPerPixelX() { return DeviceTwipsPerPixelX(); }
+
+double X11WindowApi::TwipsPerPixelY() { return DeviceTwipsPerPixelY(); }
+
+PixelRect X11WindowApi::GetWorkArea() {
+  const PixelRect published = x_.WorkArea();
+  if (published.Width() > 0 && published.Height() > 0) return published;
+  const PixelPoint screen = x_.ScreenSize();
+  return {0, 0, screen.X, screen.Y};
 }
 
-double X11WindowApi::TwipsPerPixelY() {
-  return TwipsPerPixelAt(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+uint32_t X11WindowApi::GetMessagePos() { return PackPoint(x_.Pointer().position); }
+
+int16_t X11WindowApi::GetKeyState(int32_t virtualKey) { return GetAsyncKeyState(virtualKey); }
+
+int16_t X11WindowApi::GetAsyncKeyState(int32_t virtualKey) {
+  uint16_t bit = 0;
+  switch (virtualKey) {
+    case virtual_key::LeftButton: bit = XCB_KEY_BUT_MASK_BUTTON_1; break;
+    case virtual_key::RightButton: bit = XCB_KEY_BUT_MASK_BUTTON_3; break;
+    case virtual_key::Control: bit = XCB_KEY_BUT_MASK_CONTROL; break;
+    default: return 0;
+  }
+  return (x_.Pointer().mask & bit) != 0 ? int16_t{-32768} : int16_t{0};
+}
+
+WindowHandle X11WindowApi::GetActiveWindow() {
+  const QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active->winId() : 0;
 }
 
 QMargins X11WindowApi::Frame(WindowHandle window) {
@@ -75,9 +132,27 @@ QMargins X11WindowApi::Frame(WindowHandle window) {
           static_cast<int>(extents[1]), static_cast<int>(extents[3])};
 }
 
+int32_t X11WindowApi::OwnFrame(WindowHandle window) {
+  const uint32_t style = GetWindowLong(window, WindowLongIndex::Style);
+  const bool drawsItsOwn = (style & WindowStyleThickFrame) != 0 && (style & WindowStyleCaption) == 0;
+  return drawsItsOwn ? InScreenPixels(kOwnFrame) : 0;
+}
+
 PixelRect X11WindowApi::GetWindowRect(WindowHandle window) {
-  const QRect outer = Widget(window).geometry().marginsAdded(Frame(window));
+  const QRect outer = NativeGeometry(Widget(window)).marginsAdded(Frame(window));
   return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
+}
+
+PixelRect X11WindowApi::GetClientRect(WindowHandle window) {
+  const QRect inner = NativeGeometry(Widget(window));
+  const int32_t frame = OwnFrame(window);
+  return {0, 0, inner.width() - 2 * frame, inner.height() - 2 * frame};
+}
+
+PixelPoint X11WindowApi::ClientToScreen(WindowHandle window, PixelPoint point) {
+  const QRect inner = NativeGeometry(Widget(window));
+  const int32_t frame = OwnFrame(window);
+  return {inner.left() + frame + point.X, inner.top() + frame + point.Y};
 }
 
 void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x, int32_t y,
@@ -103,12 +178,27 @@ void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t
         break;
     }
   }
-  // The rectangle is the outer one; the widget's geometry leaves the frame out.
+  // Scaled, Qt gives window managers a size increment and a base size of
+  // -1 scaled, which fluxbox turns into a window 65534 pixels wide.
+  QWindow& native = *widget.windowHandle();
+  if (native.baseSize() != QSize(0, 0)) native.setBaseSize(QSize(0, 0));
+  // The rectangle is the outer one; the X window's geometry leaves the frame out.
   const QMargins frame = Frame(window);
-  QRect outer = widget.geometry().marginsAdded(frame);
+  const QRect inner = NativeGeometry(widget);
+  QRect outer = inner.marginsAdded(frame);
   if ((flags & swp::NoMove) == 0) outer.moveTopLeft({x, y});
   if ((flags & swp::NoSize) == 0) outer.setSize({width, height});
-  widget.setGeometry(outer.marginsRemoved(frame));
+  const QRect placed = outer.marginsRemoved(frame);
+  if (placed != inner) {
+    // Qt's own coordinates keep the widget's idea of its place; scaled by a
+    // fraction they cannot hit every pixel, so the platform window then
+    // takes the screen's pixels.
+    const double ratio = widget.devicePixelRatioF();
+    const auto scaled = [ratio](int length) { return static_cast<int>(std::lround(length / ratio)); };
+    widget.setGeometry(scaled(placed.x()), scaled(placed.y()), scaled(placed.width()),
+                       scaled(placed.height()));
+    if (NativeGeometry(widget) != placed) widget.windowHandle()->handle()->setGeometry(placed);
+  }
   x_.Flush();
 }
 
@@ -164,8 +254,8 @@ void X11WindowApi::WriteMotifHints(QWidget& widget) {
 
 void X11WindowApi::ShowWindow(WindowHandle window, ShowCommand command) {
   switch (command) {
-    case ShowCommand::Hide: Widget(window).hide(); break;
-    case ShowCommand::Show: Widget(window).show(); break;
+    case ShowCommand::Hide: HideManagedWindow(Widget(window), x_); break;
+    case ShowCommand::Show: ShowManagedWindow(Widget(window), x_); break;
   }
 }
 
@@ -182,8 +272,21 @@ void X11WindowApi::DeleteSystemMenuItem(WindowHandle window, uint32_t command) {
   x_.Flush();
 }
 
+void X11WindowApi::SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) {
+  WindowHook::Of(Widget(window), *this).SetTimer(id, milliseconds);
+}
+
+void X11WindowApi::KillTimer(WindowHandle window, uintptr_t id) {
+  WindowHook::Of(Widget(window), *this).KillTimer(id);
+}
+
+intptr_t X11WindowApi::SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                   intptr_t lParam) {
+  return WindowHook::Of(Widget(window), *this).Deliver(message, wParam, lParam);
+}
+
 WindowProcedure* X11WindowApi::SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) {
-  return WindowHook::Of(Widget(window)).Replace(procedure);
+  return WindowHook::Of(Widget(window), *this).Replace(procedure);
 }
 
 intptr_t X11WindowApi::CallWindowProcedure(WindowProcedure* previous, WindowHandle window,
@@ -195,7 +298,7 @@ void X11WindowApi::PostMessage(WindowHandle window, uint32_t message, uintptr_t 
                                intptr_t lParam) {
   QWidget* widget = QWidget::find(static_cast<WId>(window));
   if (widget == nullptr) return;
-  WindowHook* hook = &WindowHook::Of(*widget);
+  WindowHook* hook = &WindowHook::Of(*widget, *this);
   QMetaObject::invokeMethod(
       hook, [hook, message, wParam, lParam] { hook->Deliver(message, wParam, lParam); },
       Qt::QueuedConnection);

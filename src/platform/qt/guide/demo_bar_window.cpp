@@ -101,7 +101,11 @@ DemoBarControls DemoBarWindow::Controls() {
           tmr_};
 }
 
-void DemoBarWindow::Load() { winId(); }
+void DemoBarWindow::Load(const TwipRect& design) {
+  const auto pixels = [this](double twips) { return PixelsFromTwips(twips, twipsPerPixel_); };
+  setGeometry(pixels(design.Left), pixels(design.Top), pixels(design.Width), pixels(design.Height));
+  winId();
+}
 
 void DemoBarWindow::Show() { show(); }
 

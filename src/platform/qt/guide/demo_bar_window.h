@@ -49,7 +49,7 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   DemoBarControls Controls();
 
   // DemoBarView
-  void Load() override;
+  void Load(const TwipRect& design) override;
   void Show() override;
   void Unload() override;
   double TwipsPerPixelX() const override { return twipsPerPixel_; }
