@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "app/command_line_answer.h"
 #include "core/docking/cb_app_bar.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
@@ -32,6 +33,7 @@ std::string CommandLine(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
 
