@@ -6,7 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static orvane::fuzz::InputFile file;
   try {
     const std::vector<orvane::FlashCue> cues = orvane::ReadFlashFile(file.Write(data, size));
-    if (cues.empty() || cues.size() > size / 3) __builtin_trap();  // a cue is three characters at least
+    // A file without a cue is read as no cues; a cue is three characters at least.
+    if (cues.size() > size / 3) __builtin_trap();
   } catch (const orvane::FlashFileError&) {
   }
   return 0;
