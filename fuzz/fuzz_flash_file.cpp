@@ -1,5 +1,4 @@
-// A flash file of any bytes: read (perhaps without a cue) or refused with
-// FlashFileError, nothing else.
+// A flash file of any bytes: read or refused with FlashFileError, nothing else.
 #include "core/widgets/flash_file.h"
 #include "input_file.h"
 
@@ -7,7 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static orvane::fuzz::InputFile file;
   try {
     const std::vector<orvane::FlashCue> cues = orvane::ReadFlashFile(file.Write(data, size));
-    if (cues.size() > size / 3) __builtin_trap();  // a cue is three characters at least
+    // A file without a cue is read as no cues; a cue is three characters at least.
+    if (cues.size() > size / 3) __builtin_trap();
   } catch (const orvane::FlashFileError&) {
   }
   return 0;

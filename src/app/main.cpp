@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "app/command_line_answer.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
 #include "platform/qt/basics/twips.h"
@@ -29,6 +30,7 @@ std::string CommandLine(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
 

@@ -1,6 +1,8 @@
 // Draws every picture of the guide's window from code and writes them with a
-// resource list, so the build compiles them into the program:
+// resource list, so the build compiles them into the program; and draws the
+// application's icon for the desktop's menus at one size:
 //   skin-painter OUT_FOLDER   ->   OUT_FOLDER/pictures.qrc, OUT_FOLDER/skin/*.png, OUT_FOLDER/buttons/*.png
+//   skin-painter --icon SIZE FILE [SIZE FILE]...   ->   each FILE, SIZE x SIZE pixels
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,13 @@ class PictureWriter {
 
   // Paints a picture of the given size (transparent to start with) under its resource name.
   void Add(const QString& resource, PictureSize size, const std::function<void(QPainter&)>& paint) {
+    const QString relative = resource.mid(2);  // without ":/"
+    Write(folder_ + "/" + relative, size, paint);
+    files_.push_back(relative);
+  }
+
+  // Paints a picture of the given size, transparent to start with, into a PNG file.
+  static void Write(const QString& path, PictureSize size, const std::function<void(QPainter&)>& paint) {
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -61,11 +70,8 @@ class PictureWriter {
       painter.setRenderHint(QPainter::TextAntialiasing);
       paint(painter);
     }
-    const QString relative = resource.mid(2);  // without ":/"
-    const QString path = folder_ + "/" + relative;
     QDir().mkpath(QFileInfo(path).path());
     if (!image.save(path, "PNG")) Fail("cannot write " + path);
-    files_.push_back(relative);
   }
 
   void WriteResourceList() const {
@@ -336,11 +342,52 @@ void PaintTransportButtons(PictureWriter& out) {
   }
 }
 
+// The application's icon, drawn on a 256-unit square: the guide's metal around
+// its video window and, where there is room, the commentary's line being read.
+void PaintIcon(QPainter& p, int size) {
+  p.scale(size / 256.0, size / 256.0);
+  p.setPen(QPen(kNavyDark, 8));
+  p.setBrush(Vertical(12, 244, kNavyLight, kNavyDark));
+  p.drawRoundedRect(QRectF(12, 12, 232, 232), 44, 44);
+  // Below 32 pixels the commentary would be a smudge: the video window fills the icon.
+  const bool roomForCommentary = size >= 32;
+  const QRectF video = roomForCommentary ? QRectF(40, 40, 176, 124) : QRectF(36, 48, 184, 160);
+  p.setPen(QPen(kSteel, 6));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(video, 14, 14);
+  const QPointF centre = video.center();
+  const double half = video.height() * 0.28;
+  QPainterPath play;
+  play.moveTo(centre.x() - half * 0.8, centre.y() - half);
+  play.lineTo(centre.x() + half, centre.y());
+  play.lineTo(centre.x() - half * 0.8, centre.y() + half);
+  play.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAmber);
+  p.drawPath(play);
+  if (!roomForCommentary) return;
+  const QRectF line(40, 184, 176, 40);
+  p.setBrush(QColor(0xff, 0xf1, 0xcc));
+  p.drawRoundedRect(line, 8, 8);
+  p.fillRect(QRectF(line.left(), line.top(), 12, line.height()), kAmber);
+  p.setPen(QPen(kNavy, 8, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(68, line.center().y()), QPointF(192, line.center().y()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) PictureWriter::Fail("usage: skin-painter OUT_FOLDER");
+  if (argc >= 4 && argc % 2 == 0 && QByteArray(argv[1]) == "--icon") {
+    for (int pair = 2; pair < argc; pair += 2) {
+      const int size = QByteArray(argv[pair]).toInt();
+      if (size < 16 || size > 1024) PictureWriter::Fail("icon sizes run from 16 to 1024 pixels");
+      PictureWriter::Write(QString::fromLocal8Bit(argv[pair + 1]), {size, size},
+                           [size](QPainter& p) { PaintIcon(p, size); });
+    }
+    return 0;
+  }
+  if (argc != 2) PictureWriter::Fail("usage: skin-painter OUT_FOLDER | skin-painter --icon SIZE FILE [SIZE FILE]...");
   if (QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile)) < 0) {
     PictureWriter::Fail(QStringLiteral("cannot load the caption font ") + kFontFile);
   }

@@ -22,7 +22,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kForceSection = "Force";
 // The dial-up library must be from 1998 or later.
 constexpr int32_t kFirstRecentDialUpYear = 1998;
 constexpr const char* kConnectShortcut = "connect to the internet.lnk";

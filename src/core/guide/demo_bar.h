@@ -69,6 +69,8 @@ struct DemoBarControls {
   Timer& tmr;
 };
 
+// Overrides written outside the program: the CD folder, forced test results.
+inline constexpr const char* kForceSection = "Force";
 // Settings the user may give the guide, beside the "Force" overrides.
 inline constexpr const char* kNetworkSection = "Network";
 // The address the telephone-line test requests.

@@ -18,6 +18,8 @@ class QtSettingsStore : public SettingsStore {
   // alone by writes.
   explicit QtSettingsStore(QString folder = DefaultFolder());
   static QString DefaultFolder();
+  // The file that holds an application's settings.
+  QString FileOf(const std::string& application) const;
 
   std::string GetSetting(const std::string& application, const std::string& section,
                          const std::string& key, const std::string& defaultValue) override;
@@ -27,7 +29,6 @@ class QtSettingsStore : public SettingsStore {
                      const std::string& key) override;
 
  private:
-  QString FileOf(const std::string& application) const;
   // Reads the file, changes it and writes it back when anything changed.
   void Edit(const std::string& application, const std::function<void(SettingsFile&)>& change);
 
