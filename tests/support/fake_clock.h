@@ -16,6 +16,11 @@ class FakeClock : public Clock {
     return reading;
   }
 
+  // Moves the clock there at once.
+  void SleepUntil(int64_t milliseconds) override {
+    if (now < milliseconds) now = milliseconds;
+  }
+
   int64_t now = 1000;
   int64_t stepPerReading = 400;
 };

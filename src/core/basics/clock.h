@@ -10,6 +10,9 @@ class Clock {
   virtual ~Clock() = default;
   // Milliseconds since an arbitrary start, never going back.
   virtual int64_t NowMilliseconds() = 0;
+  // Returns once NowMilliseconds would read at least milliseconds, without
+  // handling any event meanwhile.
+  virtual void SleepUntil(int64_t milliseconds) = 0;
 };
 
 }  // namespace orvane

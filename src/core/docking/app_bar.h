@@ -155,6 +155,8 @@ class TAppBar {
 
  private:
   static constexpr int32_t SlideDuration = 400;  // milliseconds
+  // A slide's frames come no faster than the screen shows them.
+  static constexpr int32_t SlideFrameInterval = 16;  // milliseconds
   // The check that slides a shown auto-hide bar out runs on this timer.
   static constexpr uintptr_t AutoHideTimer = 1;
   static constexpr uint32_t AutoHideTimerMilliseconds = 250;

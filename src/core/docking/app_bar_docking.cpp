@@ -2,6 +2,7 @@
 // the place is set, the slide, and the window styles that go with a place.
 #include "core/docking/app_bar.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "core/basics/rounding.h"
@@ -153,6 +154,7 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
       windows.SetWindowPos(window, ZOrder::Top, x, y, w, h,
                            swp::NoZOrder | swp::NoActivate | swp::FrameChanged);
       windows.UpdateWindow(window);
+      ports_.clock.SleepUntil(std::min(now + SlideFrameInterval, end));
     }
   }
   PlaceForm(rect);

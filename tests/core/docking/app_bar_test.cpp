@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/app_bar_fixture.h"
 
 namespace orvane::testing {
@@ -270,6 +272,21 @@ TEST_F(AppBarTest, SlideEndsExactlyOnTheTarget) {
                                "SetWindowPos at 63,63 size 163x269 flags 0x34", "UpdateWindow",
                                "SetWindowPos at 25,25 size 125x138 flags 0x34", "UpdateWindow",
                                "Form at 0,0 size 1500x750"));
+}
+
+TEST_F(AppBarTest, ASlideRestsBetweenFramesAndStillTakesItsTime) {
+  bar.Extends(form);
+  windows.windowRect = {100, 100, 300, 500};
+  clock.stepPerReading = 1;
+  const int64_t start = clock.now;
+  log.clear();
+  bar.SlideWindowTo({0, 0, 100, 50});
+  const auto frames = std::count(log.begin(), log.end(), "UpdateWindow");
+  // One frame every 16 ms or a little more, against one a reading without rest.
+  EXPECT_GE(frames, 20);
+  EXPECT_LE(frames, 25);
+  EXPECT_GE(clock.now - start, 400);
+  EXPECT_EQ(log.back(), "Form at 0,0 size 1500x750");
 }
 
 struct ImmediateCase {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "core/basics/clock.h"
 
@@ -11,6 +12,10 @@ class ElapsedTimerClock : public Clock {
  public:
   ElapsedTimerClock() { timer_.start(); }
   int64_t NowMilliseconds() override { return timer_.elapsed(); }
+  void SleepUntil(int64_t milliseconds) override {
+    const int64_t wait = milliseconds - timer_.elapsed();
+    if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
+  }
 
  private:
   QElapsedTimer timer_;
