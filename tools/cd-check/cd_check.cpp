@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "avi_frame_count.h"
+#include "core/basics/letter_case.h"
 #include "core/basics/text_file.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_state.h"
@@ -19,20 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 // The entry of folder named name in any letter case, the exact spelling first.
 std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::string& name) {
   std::error_code error;
   if (fs::exists(folder / name, error)) return folder / name;
-  const std::string wanted = Lower(name);
+  const std::string wanted = LowerCase(name);
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (Lower(entry->path().filename().string()) == wanted) return entry->path();
+    if (LowerCase(entry->path().filename().string()) == wanted) return entry->path();
   }
   return std::nullopt;
 }
@@ -119,9 +112,9 @@ class Checker {
     const auto lines = Load(*file, [](const std::string& path) { return ReadTextLines(path); });
     if (!lines) return;
     for (const ReportPlaceholder& placeholder : kReportPlaceholders) {
-      const std::string wanted = Lower(placeholder.text);
+      const std::string wanted = LowerCase(placeholder.text);
       const bool found = std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
-        return Lower(line).find(wanted) != std::string::npos;
+        return LowerCase(line).find(wanted) != std::string::npos;
       });
       if (!found) {
         Report(Severity::kError, Where(*file),

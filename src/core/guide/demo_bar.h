@@ -71,6 +71,8 @@ struct DemoBarControls {
 
 // Overrides written outside the program: the CD folder, forced test results.
 inline constexpr const char* kForceSection = "Force";
+// The results the tests and the questions store, which the report reads.
+inline constexpr const char* kResultsSection = "AppData";
 // Settings the user may give the guide, beside the "Force" overrides.
 inline constexpr const char* kNetworkSection = "Network";
 // The address the telephone-line test requests.
@@ -156,7 +158,8 @@ class DemoBar {
   enum class FlasherUse { New, Same };
   void PlayClip(FlasherUse flasherUse = FlasherUse::New);
   bool RequireSection();
-  void ReplaceQueue(std::initializer_list<std::string> names);
+  void ReplaceQueue(std::initializer_list<std::string_view> names);
+  void Enqueue(std::string_view name) { playQueue_.Add(std::string(name)); }
   // A path on the CD, spelled as the CD spells it.
   std::string CdPath(const std::string& mediaRoot, std::initializer_list<std::string_view> parts);
 
@@ -173,8 +176,9 @@ class DemoBar {
   // Buttons, tips and layout.
   void RegisterTips();
   void BuildButtonGroups();
-  void MainMenuSpace();
-  void SubMenuSpace();
+  // The menu space below the commentary, or below the open sub-menu's heading.
+  void MainMenuSpace(int32_t windowHeight);
+  void SubMenuSpace(int32_t windowHeight);
   int32_t WindowWidth();
   int32_t WindowHeight();
   double PixelsAcross(double pixels) const;

@@ -30,7 +30,9 @@ void DemoBar::FormResize() {
   // The window is shown, and so first laid out, only once it has loaded.
   if (!loaded_) return;
   DemoBarView& view = ports_.view;
-  const double width = ports_.form.Placement().Width;
+  // One reading of the window for the whole layout: on X11 each is a round trip.
+  const TwipRect window = ports_.form.Placement();
+  const double width = window.Width;
 
   const TwipSize videoBorder = view.ControlSize(WindowControl::picVideoBorder);
   const double videoBorderTop = PixelsDown(kVideoBorderTop);
@@ -69,24 +71,25 @@ void DemoBar::FormResize() {
                     scriptBorderLeft + (scriptBorder.Width - scrolly.Width) / 2,
                     scriptBorderTop + (scriptBorder.Height - scrolly.Height) / 2);
 
+  const int32_t wholeHeight = RoundHalfEven(window.Height);
   if (menu_.HeadingButton == nullptr) {
-    MainMenuSpace();
-    MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
+    MainMenuSpace(wholeHeight);
+    MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
   } else {
-    SubMenuSpace();
-    menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
+    SubMenuSpace(wholeHeight);
+    menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
   }
 }
 
-void DemoBar::MainMenuSpace() {
+void DemoBar::MainMenuSpace(int32_t windowHeight) {
   menu_.MenuTop = RoundHalfEven(scriptBorderBottom_ + PixelsDown(kMenuGapAbove));
-  menu_.MenuHeight = RoundHalfEven(WindowHeight() - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
 }
 
-void DemoBar::SubMenuSpace() {
+void DemoBar::SubMenuSpace(int32_t windowHeight) {
   const SoftButton& heading = *menu_.HeadingButton;
   menu_.MenuTop = heading.Top() + heading.Height() + kHeadingGap;
-  menu_.MenuHeight = RoundHalfEven(WindowHeight() - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
 }
 
 void DemoBar::FormPaint() {

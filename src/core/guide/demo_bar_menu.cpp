@@ -23,8 +23,6 @@ constexpr std::chrono::milliseconds kSlideInterval{20};
 constexpr int32_t kHeadingGap = 60;
 constexpr double kSlidePixelsPerTick = 10;
 
-std::string Name(std::string_view name) { return std::string(name); }
-
 }  // namespace
 
 void DemoBar::sbOptions_Click(int16_t Index) {
@@ -42,7 +40,7 @@ void DemoBar::ClickOption(int16_t Index) {
 
   switch (Index) {
     case 0:
-      ReplaceQueue({Name(clips::kIntroduction)});
+      ReplaceQueue({clips::kIntroduction});
       break;
     case 1:
     case 2:
@@ -61,7 +59,7 @@ void DemoBar::ClickOption(int16_t Index) {
         return;
       }
       playback_.ClosingCredits = true;
-      ReplaceQueue({Name(clips::kCredits)});
+      ReplaceQueue({clips::kCredits});
       // The button's second face says the guide is closing.
       clicked.SetMouseOffPicture(clicked.Highlight(1));
       clicked.SetMouseDownPicture(clicked.Highlight(3));
@@ -71,24 +69,24 @@ void DemoBar::ClickOption(int16_t Index) {
       PlayClip();
       return;
     case 5:
-      ReplaceQueue({Name(clips::kConnectOverview)});
+      ReplaceQueue({clips::kConnectOverview});
       break;
     case 6:
-      ReplaceQueue({Name(clips::kHardware)});
+      ReplaceQueue({clips::kHardware});
       break;
     case 7:
-      ReplaceQueue({Name(clips::kIspOverview)});
+      ReplaceQueue({clips::kIspOverview});
       break;
     case 8:
       playQueue_.Clear();
       if (TestsAlreadyDone()) {
-        playQueue_.Add(Name(clips::kOptimiseDoneTests));
+        Enqueue(clips::kOptimiseDoneTests);
       } else {
-        playQueue_.Add(Name(clips::kOptimiseFirst));
+        Enqueue(clips::kOptimiseFirst);
         WriteReport();
       }
-      playQueue_.Add(Name(clips::kOptimiseTips));
-      playQueue_.Add(Name(clips::kOptimiseMoreTests));
+      Enqueue(clips::kOptimiseTips);
+      Enqueue(clips::kOptimiseMoreTests);
       break;
     case 9:
     case 12:
@@ -118,7 +116,7 @@ void DemoBar::ClickOption(int16_t Index) {
 }
 
 void DemoBar::ReturnToMainMenu() {
-  MainMenuSpace();
+  MainMenuSpace(WindowHeight());
   MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
   if (menu_.OpenSubMenu != nullptr) menu_.OpenSubMenu->SetVisibility(false);
   MainGroup.SetVisibility(true);
@@ -140,7 +138,7 @@ void DemoBar::tmr_Timer() {
   controls_.tmr.Stop();
   // The heading is a title from now on, not a button.
   menu_.HeadingButton->SetEnabled(false);
-  SubMenuSpace();
+  SubMenuSpace(WindowHeight());
   menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, WindowWidth());
   menu_.OpenSubMenu->SetVisibility(true);
   try {

@@ -39,9 +39,9 @@ bool DemoBar::RequireSection() {
   return playback_.SectionActive;
 }
 
-void DemoBar::ReplaceQueue(std::initializer_list<std::string> names) {
+void DemoBar::ReplaceQueue(std::initializer_list<std::string_view> names) {
   playQueue_.Clear();
-  for (const std::string& name : names) playQueue_.Add(name);
+  for (const std::string_view name : names) Enqueue(name);
 }
 
 void DemoBar::vid_FrameChanged(int16_t frame) {

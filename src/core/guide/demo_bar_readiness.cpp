@@ -14,7 +14,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kResultsSection = "AppData";
 constexpr const char* kUnableToDetect = "Toolkit unable to detect this.";
 
 }  // namespace

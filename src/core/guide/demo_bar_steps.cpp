@@ -22,10 +22,7 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kResultsSection = "AppData";
 constexpr const char* kOwnAccessAnswer = "You said that you had internet access";
-
-std::string Name(std::string_view name) { return std::string(name); }
 
 }  // namespace
 
@@ -81,7 +78,7 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
       return;
     case FinishedClip::FoundModem:
       // The test clip plays once more, without a test.
-      playQueue_.Add(Name(clips::kTestClip));
+      Enqueue(clips::kTestClip);
       playback_.GuideState = 2;
       PlayClip();
       AllowInput(false);
@@ -110,16 +107,16 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
 void DemoBar::AskInternetAccess() {
   switch (askIntAcc_.InternetAccess(DialogTop(), DialogRight())) {
     case frmAskIntAcc::kHaveAccess:
-      playQueue_.Add(Name(clips::kIspYes));
+      Enqueue(clips::kIspYes);
       results_.IspNames = {kOwnAccessAnswer};
       ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "ISP", kOwnAccessAnswer);
       WriteReport();
       break;
     case frmAskIntAcc::kNoAccess:
-      playQueue_.Add(Name(clips::kIspNo));
+      Enqueue(clips::kIspNo);
       break;
     case frmAskIntAcc::kDontKnow:
-      playQueue_.Add(Name(clips::kIspDontKnow));
+      Enqueue(clips::kIspDontKnow);
       break;
     default:
       break;
@@ -145,26 +142,26 @@ void DemoBar::FollowTestRun() {
   switch (playback_.GuideState) {
     case 1:
       ApplyModemOverride();
-      playQueue_.Add(Name(results_.ModemFound ? clips::kFoundModem1 : clips::kNoModem));
+      Enqueue(results_.ModemFound ? clips::kFoundModem1 : clips::kNoModem);
       MarkTestsDone();
       break;
     case 2:
       ApplyPhoneOverride();
-      playQueue_.Add(Name(clips::kFoundModem2));
+      Enqueue(clips::kFoundModem2);
       break;
     case 3:
       ApplyIspOverride();
       ApplyPhoneOverride();
       if (results_.IspFound && results_.PhoneWorking) {
-        playQueue_.Add(Name(clips::kIspDontKnowYes));
+        Enqueue(clips::kIspDontKnowYes);
       } else {
-        playQueue_.Add(Name(clips::kIspDontKnowNo1));
-        playQueue_.Add(Name(clips::kIspDontKnowNo2));
+        Enqueue(clips::kIspDontKnowNo1);
+        Enqueue(clips::kIspDontKnowNo2);
       }
       break;
     case 4:
       WriteReport();
-      playQueue_.Add(Name(clips::kIfYouAreHappy));
+      Enqueue(clips::kIfYouAreHappy);
       break;
     default:
       break;
@@ -175,7 +172,7 @@ void DemoBar::FollowTestRun() {
 
 void DemoBar::StartTestRun(int32_t run, std::function<void()> tests) {
   playback_.TestRunning = true;
-  playQueue_.Add(Name(clips::kTestClip));
+  Enqueue(clips::kTestClip);
   playback_.GuideState = run;
   // The test clip repeats until the tests are done.
   PlayClip();

@@ -7,15 +7,32 @@
 namespace orvane {
 namespace {
 
+// The text as HTML shows it: &, <, >, " and ' escaped.
+std::string HtmlEscaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
 // Replaces every occurrence of placeholder, letter case ignored, asking for
 // the replacement only when there is one.
 void ReplaceAll(std::string& line, std::string_view placeholder,
                 const std::function<std::string()>& replacement) {
   const std::string wanted = LowerCase(placeholder);
-  size_t at = LowerCase(line).find(wanted);
+  std::string lower = LowerCase(line);
+  size_t at = lower.find(wanted);
   if (at == std::string::npos) return;
   const std::string text = replacement();
-  std::string lower = LowerCase(line);
   while (at != std::string::npos) {
     line.replace(at, wanted.size(), text);
     lower.replace(at, wanted.size(), LowerCase(text));
@@ -33,22 +50,6 @@ void FillPlaceholders(std::string& line, const std::function<std::string(ReportT
   } catch (const std::exception&) {
     // The line is written with what was filled so far.
   }
-}
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 }  // namespace orvane

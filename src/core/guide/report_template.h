@@ -34,7 +34,4 @@ inline constexpr std::array<ReportPlaceholder, 5> kReportPlaceholders = {{
 // line keeps the replacements made so far.
 void FillPlaceholders(std::string& line, const std::function<std::string(ReportText)>& textOf);
 
-// The text as HTML shows it: &, <, >, " and ' escaped.
-std::string HtmlEscaped(std::string_view text);
-
 }  // namespace orvane
