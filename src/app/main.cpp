@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Guide");
+  // The guide ends when its window unloads, never because a message box was
+  // the last ordinary window to close: the docked window is a tool window.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   orvane::qt::FlockInstanceLock lock;
   orvane::qt::QtMessageBoxes boxes;
