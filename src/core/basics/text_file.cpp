@@ -1,9 +1,13 @@
 #include "core/basics/text_file.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <random>
 
 namespace orvane {
 namespace {
@@ -41,20 +45,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes give U+FFFD.
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
+// Decodes one UTF-8 sequence at text[i], advancing i past it; none, with i
+// as it was, when the bytes there are not UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view text, size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
   int length = 0;
   char32_t cp = 0;
-  if (lead < 0x80) return lead;
+  if (lead < 0x80) { ++i; return lead; }
   if ((lead & 0xE0) == 0xC0) { length = 1; cp = lead & 0x1F; }
   else if ((lead & 0xF0) == 0xE0) { length = 2; cp = lead & 0x0F; }
   else if ((lead & 0xF8) == 0xF0) { length = 3; cp = lead & 0x07; }
-  else return 0xFFFD;
-  for (int k = 0; k < length; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  else return std::nullopt;
+  if (i + length >= text.size()) return std::nullopt;
+  for (int k = 1; k <= length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
   }
+  i += 1 + length;
   return cp;
 }
 
@@ -65,6 +72,24 @@ unsigned char ByteOf(char32_t cp) {
     if (mapped == cp) return static_cast<unsigned char>(0x80 + k);
   }
   return '?';
+}
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// A new file beside path, under a name that nothing had: it is created
+// exclusively, so a name that exists (a link planted there among them) is
+// never opened, let alone written through. name receives its path.
+File CreateBeside(const std::string& path, std::string& name) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08x.new", static_cast<unsigned>(entropy()));
+    name = path + suffix;
+    errno = 0;
+    if (File file{std::fopen(name.c_str(), "wbx"), &std::fclose}) return file;
+    if (errno != EEXIST) break;
+  }
+  return {nullptr, &std::fclose};
 }
 
 }  // namespace
@@ -79,7 +104,11 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
 std::string Windows1252FromUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) out += static_cast<char>(ByteOf(NextCodePoint(text, i)));
+  for (size_t i = 0; i < text.size();) {
+    // A byte that is no UTF-8 (a file name's, say) is kept as it is rather than lost.
+    const std::optional<char32_t> cp = NextCodePoint(text, i);
+    out += cp ? static_cast<char>(ByteOf(*cp)) : text[i++];
+  }
   return out;
 }
 
@@ -130,21 +159,22 @@ std::string ReadText(const std::string& path) { return Utf8FromWindows1252(ReadF
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadText(path)); }
 
-void WriteText(const std::string& path, std::string_view text) {
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
   // Written beside the file and renamed over it, so a failure half-way leaves
   // the old file whole.
-  const std::string written = path + ".new";
-  std::ofstream file(written, std::ios::binary | std::ios::trunc);
+  std::string written;
+  File file = CreateBeside(path, written);
   if (!file) throw TextFileError("Cannot create the file " + path);
-  const std::string bytes = Windows1252FromUtf8(text);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
+  const bool complete = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                        std::fclose(file.release()) == 0;
   std::error_code error;
-  if (file) std::filesystem::rename(written, path, error);
-  if (!file || error) {
+  if (complete) std::filesystem::rename(written, path, error);
+  if (!complete || error) {
     std::filesystem::remove(written, error);
     throw TextFileError("Cannot write the file " + path);
   }
 }
+
+void WriteText(const std::string& path, std::string_view text) { WriteFileBytes(path, Windows1252FromUtf8(text)); }
 
 }  // namespace orvane

@@ -17,7 +17,8 @@ class TextFileError : public std::runtime_error {
 };
 
 std::string Utf8FromWindows1252(std::string_view bytes);
-// Characters Windows-1252 cannot hold become "?".
+// Characters Windows-1252 cannot hold become "?"; bytes that are not UTF-8
+// stay as they are.
 std::string Windows1252FromUtf8(std::string_view text);
 
 // Lines end with CR LF, a lone CR or a lone LF; a last line without a line
@@ -40,10 +41,13 @@ std::string ReadFileBytes(const std::string& path);
 std::vector<std::string> ReadTextLines(const std::string& path);
 // The whole file as UTF-8 with its line ends unchanged. Throws TextFileError.
 std::string ReadText(const std::string& path);
-// Replaces the file with text in Windows-1252; text's line ends are written as
-// given. The file is either replaced whole or left as it was: it is written
-// beside as path + ".new" and renamed over. Throws TextFileError when it
-// cannot be written.
+// Replaces the file with bytes, exactly as given. The file is either replaced
+// whole or left as it was: it is written beside, under a new name of the form
+// path + ".XXXXXXXX.new" that is created exclusively (never through a link),
+// and renamed over. Throws TextFileError when it cannot be written.
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+// Replaces the file with text in Windows-1252, as WriteFileBytes does; text's
+// line ends are written as given.
 void WriteText(const std::string& path, std::string_view text);
 
 }  // namespace orvane

@@ -28,6 +28,11 @@ TEST(TextFileTest, ConvertsWindows1252BothWays) {
   EXPECT_EQ(text, "caf\u00e9 \u20ac \u201cquote\u201d \u0081");
   EXPECT_EQ(Windows1252FromUtf8(text), bytes);
   EXPECT_EQ(Windows1252FromUtf8("\u4e2d"), "?");
+  // A file name's byte that is no UTF-8 survives, as do the bytes after it.
+  EXPECT_EQ(Windows1252FromUtf8("/home/caf\xE9/x"), "/home/caf\xE9/x");
+  EXPECT_EQ(Windows1252FromUtf8("\xC3"), "\xC3");
+  EXPECT_EQ(Windows1252FromUtf8("\xE2\x82"), "\xE2\x82");
+  EXPECT_EQ(Windows1252FromUtf8("\xE2\x82\xAC\xFF"), "\x80\xFF");
 }
 
 class TextFileOnDiskTest : public ::testing::Test {
@@ -42,6 +47,23 @@ TEST_F(TextFileOnDiskTest, WritesAndReadsBack) {
   const std::string bytes((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(bytes, "\xA3 one\r\ntwo");
   EXPECT_EQ(ReadTextLines(path), (std::vector<std::string>{"\u00a3 one", "two"}));
+}
+
+// A link at any name the write might use beside the file: what it points at
+// stays as it was, and the page still replaces the file.
+TEST_F(TextFileOnDiskTest, AWriteNeverFollowsALinkBesideTheFile) {
+  namespace fs = std::filesystem;
+  const std::string path = folder_.PathOf("TelvarroToolkitReport.htm");
+  const std::string target = folder_.WriteFile("elsewhere.txt", "precious");
+  fs::create_symlink(target, path + ".new");
+  WriteText(path, "page");
+  std::ifstream raw(target, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(raw)), {}), "precious");
+  EXPECT_TRUE(fs::is_symlink(path + ".new"));
+  EXPECT_EQ(ReadText(path), "page");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.Path())) ++files;
+  EXPECT_EQ(files, 3) << "the written file was left beside";
 }
 
 TEST_F(TextFileOnDiskTest, MissingFileNamesTheFile) {
