@@ -1,6 +1,7 @@
 // The settings file: any text is read, and a value stored under any section
 // and key reads back byte for byte, in the same file and after it is written
-// out and read again, while every other setting keeps its value.
+// out and read again, while every other setting keeps its value; a leading
+// byte-order mark changes nothing that is read and is written back.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/system/settings_file.h"
@@ -22,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reread.Value(section, key) != value) __builtin_trap();
   const bool same = section == otherSection && key == otherKey;
   if (!same && reread.Value(otherSection, otherKey) != other) __builtin_trap();
+
+  const std::string bom = "\xEF\xBB\xBF";
+  if (!text.starts_with(bom) && orvane::SettingsFile(bom + text).Value(otherSection, otherKey) != other) {
+    __builtin_trap();
+  }
+  if (orvane::SettingsFile(bom + reread.Text()).Text() != bom + reread.Text()) __builtin_trap();
 
   orvane::SettingsFile removed(reread.Text());
   removed.RemoveValue(section, key);

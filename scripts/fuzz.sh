@@ -44,7 +44,7 @@ if [[ -z "$cd_folder" ]]; then
 fi
 
 # Seeds: the sample CD's own files for each reader; for the settings, the
-# shape the README shows.
+# shape the README shows, once as a plain file and once saved with a byte-order mark.
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds"/{fuzz_speech_file,fuzz_flash_file,fuzz_text_decoding,fuzz_numbers,fuzz_avi_frame_count,fuzz_settings_values}
@@ -58,6 +58,8 @@ ffmpeg -nostdin -loglevel error -f lavfi -i color=c=blue:s=16x16:d=0.3:r=10 -c:v
   -f avi "$seeds/fuzz_avi_frame_count/tiny.avi" || true
 printf 'AppData\nManu\nU.S. Robotics, Inc.\nForce\nCD*\n[Force]\nCD%%2A=%s/\nCD=E\n\n[AppData]\nModem=True\n' \
   "$cd_folder" > "$seeds/fuzz_settings_values/readme"
+printf 'AppData\nModem\nTRUE\nForce\nCD*\n\xEF\xBB\xBF[Force]\r\nCD%%2A=%s/\r\n' \
+  "$cd_folder" > "$seeds/fuzz_settings_values/readme-marked"
 
 mkdir -p "$build/findings"
 run_target() {  # run_target TARGET: fuzzes it, then writes its one-line summary to TARGET.summary

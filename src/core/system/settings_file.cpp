@@ -5,6 +5,7 @@
 namespace orvane {
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kEscapedOpen = "@Escaped(";
 constexpr std::string_view kEscapedClose = ")";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -125,7 +126,9 @@ std::optional<Setting> SettingOf(std::string_view line) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string_view text) : lines_(SplitLines(text)) {}
+SettingsFile::SettingsFile(std::string_view text)
+    : byteOrderMark_(text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark : std::string_view()),
+      lines_(SplitLines(text.substr(byteOrderMark_.size()))) {}
 
 SettingsFile::Found SettingsFile::Find(std::string_view section, std::string_view key) const {
   Found found;
@@ -173,7 +176,7 @@ void SettingsFile::RemoveValue(std::string_view section, std::string_view key) {
 }
 
 std::string SettingsFile::Text() const {
-  std::string text;
+  std::string text = byteOrderMark_;
   for (const std::string& line : lines_) text += line + "\n";
   return text;
 }

@@ -13,7 +13,8 @@
 // carriage return and a tab.
 //
 // Lines starting with ";" or "#" are comments. Editing keeps every other line
-// of the file as it was.
+// of the file as it was, and the UTF-8 byte-order mark that some editors put
+// before the first line.
 #pragma once
 
 #include <optional>
@@ -49,6 +50,8 @@ class SettingsFile {
   };
   Found Find(std::string_view section, std::string_view key) const;
 
+  // Written back before the first line when the file had it.
+  std::string byteOrderMark_;
   std::vector<std::string> lines_;
 };
 

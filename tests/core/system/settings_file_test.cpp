@@ -18,7 +18,7 @@ TEST(SettingsFileTest, HandWrittenValuesReadExactlyAsWritten) {
 }
 
 TEST(SettingsFileTest, StoredValuesReadBackByteForByte) {
-  for (const std::string value :
+  for (const std::string& value :
        {std::string(), std::string("a,b;c"), std::string("C:\\x\\"), std::string("\"q\""),
         std::string(" lead"), std::string("trail\t"), std::string("two\nlines"), std::string("cr\r"),
         std::string("\\n"), std::string("@Escaped(x)"), std::string("@Escaped("), std::string("[Force]"),
@@ -57,6 +57,22 @@ TEST(SettingsFileTest, TheFirstLineOfAKeyIsReadAndRemovalTakesThemAll) {
   file.RemoveValue("Force", "CD");
   EXPECT_EQ(file.Value("Force", "CD"), std::nullopt);
   EXPECT_EQ(file.Value("Other", "CD"), "G");
+}
+
+// Some editors save a byte-order mark before the first line; without care it
+// would become part of the first section's name.
+TEST(SettingsFileTest, AByteOrderMarkBeforeTheFirstSectionIsSkippedAndKept) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& lineEnd : std::initializer_list<std::string>{"\n", "\r\n"}) {
+    SettingsFile file(bom + "[Force]" + lineEnd + "CD%2A=/srv/cd/" + lineEnd);
+    EXPECT_EQ(file.Value("Force", "CD*"), "/srv/cd/");
+    file.SetValue("Force", "Modem", "TRUE");
+    EXPECT_EQ(file.Text(), bom + "[Force]\nCD%2A=/srv/cd/\nModem=TRUE\n");
+  }
+  EXPECT_EQ(SettingsFile(bom + "CD=E\n[Force]\nCD=F\n").Value("Force", "CD"), "F");
+  // Only at the very start is it a mark; elsewhere it is text like any other.
+  EXPECT_EQ(SettingsFile("\n" + bom + "[Force]\nCD=E\n").Value("Force", "CD"), std::nullopt);
+  EXPECT_EQ(SettingsFile(bom).Text(), bom);
 }
 
 }  // namespace

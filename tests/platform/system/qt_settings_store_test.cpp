@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -87,6 +88,40 @@ TEST_F(QtSettingsStoreTest, ASettingsPathThatIsNoFileReadsAsNoSettings) {
     QFile::remove(path);
     QDir(path).removeRecursively();
   }
+}
+
+// Two programs storing keys at the same moment: each reads the file, adds
+// its key and writes it back, and neither may write over the other's keys.
+TEST_F(QtSettingsStoreTest, TwoWritersAtOnceKeepEveryKey) {
+  constexpr int kKeysEach = 300;
+  QProcess writers[2];
+  const char* prefixes[] = {"first", "second"};
+  for (int i = 0; i < 2; ++i) {
+    writers[i].start(ORVANE_SETTINGS_KEY_WRITER, {folder_.path(), prefixes[i], QString::number(kKeysEach)});
+  }
+  for (QProcess& writer : writers) {
+    ASSERT_TRUE(writer.waitForFinished(120000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+  }
+  int kept = 0;
+  for (const char* prefix : prefixes) {
+    for (int i = 0; i < kKeysEach; ++i) {
+      kept += store_.GetSetting("Guide", "AppData", prefix + std::to_string(i), "") == "True" ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(kept, 2 * kKeysEach);
+}
+
+// Saved by an editor with a byte-order mark: the first section still reads,
+// and the guide's own write keeps the file as the editor had it.
+TEST_F(QtSettingsStoreTest, AFileSavedWithAByteOrderMarkReadsWhole) {
+  WriteFile(folder_.filePath("Guide.ini"), "\xEF\xBB\xBF[Force]\r\nCD%2A=/srv/cd/\r\n");
+  EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", ""), "/srv/cd/");
+  store_.SaveSetting("Guide", "AppData", "Modem", "True");
+  EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", ""), "/srv/cd/");
+  QFile file(folder_.filePath("Guide.ini"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF[Force]"));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "platform/qt/system/qt_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <chrono>
+#include <thread>
 
 #include "core/basics/text_file.h"
 #include "core/system/settings_file.h"
@@ -22,6 +28,31 @@ std::optional<std::string> ReadSettingsText(const QString& path) {
     return std::nullopt;
   }
 }
+
+// An advisory lock on a file beside the settings file, held while the file is
+// read, changed and written back, so that two writers at once (two guides, or
+// any program that locks the same way) never drop each other's keys. A holder
+// that never lets go delays a write by a moment, never freezes the guide.
+class EditLock {
+ public:
+  explicit EditLock(const QString& path)
+      : descriptor_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  ~EditLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  EditLock(const EditLock&) = delete;
+  EditLock& operator=(const EditLock&) = delete;
+
+ private:
+  static constexpr std::chrono::seconds kLongestWait{2};
+  int descriptor_;
+};
 
 }  // namespace
 
@@ -55,13 +86,14 @@ void QtSettingsStore::DeleteSetting(const std::string& application, const std::s
 
 void QtSettingsStore::Edit(const std::string& application, const std::function<void(SettingsFile&)>& change) {
   const QString path = FileOf(application);
+  QDir().mkpath(folder_);
+  const EditLock lock(path + ".lock");
   const std::optional<std::string> text = ReadSettingsText(path);
   if (!text) return;
   SettingsFile file(*text);
   change(file);
   const std::string changed = file.Text();
   if (changed == *text) return;
-  QDir().mkpath(folder_);
   // Written whole beside the file and renamed over it, so a crash leaves the old file or the new one.
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return;
