@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "core/basics/letter_case.h"
 #include "core/basics/path.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/report_template.h"
@@ -52,18 +51,7 @@ bool FolderSystemServices::FileExists(const std::string& path) {
 }
 
 std::string FolderSystemServices::ActualPath(const std::string& path) {
-  std::error_code error;
-  if (!path.starts_with(root_.string()) || fs::exists(path, error)) return path;
-  fs::path found = root_;
-  for (const fs::path& part : fs::path(path).lexically_relative(root_)) {
-    fs::path match;
-    for (fs::directory_iterator entry(found, error), end; !error && entry != end; entry.increment(error)) {
-      if (LowerCase(entry->path().filename().string()) == LowerCase(part.string())) match = entry->path();
-    }
-    if (match.empty()) return path;
-    found = match;
-  }
-  return found.string();
+  return path.starts_with(root_.string()) ? CaseBlindPath(path) : path;
 }
 
 bool FolderSystemServices::CreateFolder(const std::string& path) {

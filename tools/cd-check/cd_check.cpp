@@ -7,6 +7,7 @@
 
 #include "avi_frame_count.h"
 #include "core/basics/letter_case.h"
+#include "core/basics/path.h"
 #include "core/basics/text_file.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_state.h"
@@ -18,17 +19,6 @@ namespace orvane::cdcheck {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The entry of folder named name in any letter case, the exact spelling first.
-std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::string& name) {
-  std::error_code error;
-  if (fs::exists(folder / name, error)) return folder / name;
-  const std::string wanted = LowerCase(name);
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (LowerCase(entry->path().filename().string()) == wanted) return entry->path();
-  }
-  return std::nullopt;
-}
 
 // The line numbers, counted from 1, of the file lines that a reader turns
 // into entries, in order: entry k of its result came from line k here.
@@ -83,14 +73,12 @@ class Checker {
 
   // The file at relative ("/" between names) under the root, or a report that it is missing.
   std::optional<fs::path> Find(const std::string& relative, const std::string& what) {
-    fs::path found = root_;
-    for (const auto& part : fs::path(relative)) {
-      const std::optional<fs::path> entry = EntryIgnoringCase(found, part.string());
-      if (!entry) {
-        Report(Severity::kError, relative, "missing: " + what);
-        return std::nullopt;
-      }
-      found = *entry;
+    const fs::path wanted = root_ / relative;
+    const fs::path found = CaseBlindPath(wanted.string());
+    std::error_code error;
+    if (!fs::exists(found, error)) {
+      Report(Severity::kError, relative, "missing: " + what);
+      return std::nullopt;
     }
     return found;
   }

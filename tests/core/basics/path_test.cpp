@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 namespace orvane {
 namespace {
 
@@ -18,6 +20,38 @@ TEST(PathTest, TrailingSeparatorOnlyWhenMissing) {
   EXPECT_EQ(WithTrailingSeparator("cd" + S), "cd" + S);
   EXPECT_EQ(WithTrailingSeparator(S), S);
   EXPECT_EQ(WithTrailingSeparator(""), "");
+}
+
+TEST(PathTest, CaseBlindPathFindsTheSpellingOnDisk) {
+  testing::TempFolder folder;
+  const std::string root = folder.Path().string();
+  folder.WriteFile("ORVANE", "");
+  std::filesystem::create_directories(folder.Path() / "avis");
+  std::filesystem::create_directories(folder.Path() / "Flash" / "sub");
+  std::filesystem::create_directories(folder.Path() / "FLASH");
+  folder.WriteFile("avis/Introduction.AVI", "");
+  const struct {
+    std::string wanted;
+    std::string found;
+  } cases[] = {
+      {"/ORVANE", "/ORVANE"},
+      {"/orvane", "/ORVANE"},
+      {"/AVIS/introduction.avi", "/avis/Introduction.AVI"},
+      {"/flash/", "/FLASH/"},  // of two spellings, the first in byte order
+      {"/Flash/SUB", "/Flash/sub"},
+      {"/avis/credits.avi", "/avis/credits.avi"},  // not there: unchanged
+      {"/nothing/introduction.avi", "/nothing/introduction.avi"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CaseBlindPath(root + c.wanted), root + c.found) << c.wanted;
+  EXPECT_EQ(CaseBlindPath(""), "");
+}
+
+TEST(PathTest, FileUrlsHoldAnyNameAsAscii) {
+  EXPECT_EQ(FileUrl("/home/user/.local/share/orvane/TelvarroToolkitReport.htm"),
+            "file:///home/user/.local/share/orvane/TelvarroToolkitReport.htm");
+  EXPECT_EQ(FileUrl("/home/my user/caf\xE9/100%/a\r\nURL=x#?"),
+            "file:///home/my%20user/caf%E9/100%25/a%0D%0AURL%3Dx%23%3F");
+  EXPECT_EQ(FileUrl("/caf\xC3\xA9~_-."), "file:///caf%C3%A9~_-.");
 }
 
 }  // namespace

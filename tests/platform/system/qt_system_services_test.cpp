@@ -1,5 +1,10 @@
 #include "platform/qt/system/qt_system_services.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,9 +21,8 @@ class QtSystemServicesTest : public ::testing::Test {
  protected:
   std::string Path(const QString& relative) const { return root_.filePath(relative).toStdString(); }
   QtSystemServices Services() const {
-    return QtSystemServices({root_.filePath("Desktop"), root_.filePath("share"),
-                             root_.filePath("usr/sbin"), root_.filePath("sbin"),
-                             root_.filePath("mounts"), root_.filePath("app")});
+    return QtSystemServices({Path("Desktop"), Path("share"), Path("usr/sbin"), Path("sbin"), Path("mounts"),
+                             Path("app")});
   }
   QTemporaryDir root_;
 };
@@ -66,6 +70,32 @@ TEST_F(QtSystemServicesTest, CopiesAFolderIntoAnExistingFolder) {
   // Again over the first copy.
   EXPECT_TRUE(services.CopyItem(Path("cd/orvane"), Path("share")));
   EXPECT_FALSE(services.CopyItem(Path("cd/missing"), Path("share")));
+}
+
+// A folder copy cut short, here by a file-size limit as a full disk would cut
+// it: nothing stands where the copy was to go, nor beside it, so a later run
+// copies again instead of taking a half copy for the whole.
+TEST_F(QtSystemServicesTest, AFolderCopyCutShortLeavesNothingBehind) {
+  WriteFile(root_.filePath("cd/ORVANE/orvaneicon.ico"), "icon");
+  WriteFile(root_.filePath("cd/ORVANE/large.bin"), QByteArray(256 * 1024, 'x'));
+  auto services = Services();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(services.CopyItem(Path("cd/ORVANE"), Path("share/orvane")) ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-short copy was reported as done";
+  EXPECT_FALSE(services.FileExists(Path("share/orvane")));
+  EXPECT_EQ(QDir(root_.filePath("share")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+  EXPECT_TRUE(services.CopyItem(Path("cd/ORVANE"), Path("share/orvane")));
+  EXPECT_EQ(QFile(root_.filePath("share/orvane/large.bin")).size(), 256 * 1024);
 }
 
 TEST_F(QtSystemServicesTest, FoldersAndTheProgramsOwn) {
