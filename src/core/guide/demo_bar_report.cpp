@@ -18,9 +18,15 @@ constexpr const char* kReportIcon = "orvaneicon.ico";
 constexpr const char* kProviderIcon = "tolmer.ico";
 constexpr const char* kLineEnd = "\r\n";
 
+// A value on one line: a line break inside would start a key of its own.
+std::string OneLine(std::string value) {
+  std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
+  return value;
+}
+
 std::string InternetShortcut(const std::string& url, const std::string& iconFile) {
-  return std::string("[InternetShortcut]") + kLineEnd + "URL=" + url + kLineEnd +
-         "IconFile=" + iconFile + kLineEnd + "IconIndex=0" + kLineEnd;
+  return std::string("[InternetShortcut]") + kLineEnd + "URL=" + OneLine(url) + kLineEnd +
+         "IconFile=" + OneLine(iconFile) + kLineEnd + "IconIndex=0" + kLineEnd;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void DemoBar::WriteReport() {
 
 void DemoBar::WriteReportShortcut(const std::string& reportFolder) {
   WriteText(JoinPath(ports_.services.DesktopFolder(), "TelvarroToolkitReport.url"),
-            InternetShortcut("file://" + JoinPath(reportFolder, kReportPage),
+            InternetShortcut(FileUrl(JoinPath(reportFolder, kReportPage)),
                              JoinPath(reportFolder, kReportIcon)));
 }
 

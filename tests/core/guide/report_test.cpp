@@ -2,6 +2,7 @@
 // the provider's shortcut with its icon.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,6 +105,28 @@ TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
   EXPECT_EQ(guide_.services.copies.size(), 1u);
   EXPECT_NE(Bytes(Desktop() / "tolmers.url").find("URL=http://provider.example/\r\n"), std::string::npos);
+}
+
+// Whatever the folders and the address hold, each shortcut holds its three
+// keys, each once, and the report's address names the folder written.
+TEST_F(ReportTest, ShortcutsKeepTheirKeysWhateverTheValuesHold) {
+  guide_.services.programFilesFolder = (fs::path(guide_.services.programFilesFolder) / "caf\xE9 100%\nURL=x").string();
+  fs::create_directories(guide_.services.programFilesFolder);
+  guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/\r\nIconFile=/tmp/evil.ico");
+  guide_.bar.WriteReport();
+  guide_.bar.WriteIspShortcut();
+  EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
+  const std::string report = Bytes(Desktop() / "TelvarroToolkitReport.url");
+  EXPECT_NE(report.find("/caf%E9%20100%25%0AURL%3Dx/orvane/TelvarroToolkitReport.htm\r\n"), std::string::npos)
+      << report;
+  for (const std::string& shortcut : {report, Bytes(Desktop() / "tolmers.url")}) {
+    for (const std::string key : {"\nURL=", "\nIconFile="}) {
+      EXPECT_EQ(shortcut.find(key), shortcut.rfind(key)) << shortcut;
+    }
+    EXPECT_EQ(std::count(shortcut.begin(), shortcut.end(), '\n'), 4) << shortcut;
+  }
+  EXPECT_NE(Bytes(Desktop() / "tolmers.url").find("URL=http://provider.example/IconFile=/tmp/evil.ico\r\n"),
+            std::string::npos);
 }
 
 TEST_F(ReportTest, TheProviderIconIsSilentOnEveryError) {
