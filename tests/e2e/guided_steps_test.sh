@@ -16,7 +16,7 @@ menu_area="850 292 160 440"
 report_page="$HOME/.local/share/orvane/TelvarroToolkitReport.htm"
 report_shortcut="$HOME/Desktop/TelvarroToolkitReport.url"
 settings_file="$XDG_CONFIG_HOME/ORVANE/Guide.ini"
-run_once_entry="$XDG_CONFIG_HOME/autostart/Guide.desktop"
+run_once_entry="$XDG_CONFIG_HOME/autostart/orvane-guide-run-once-Guide.desktop"
 
 # A telephone line on 127.0.0.1 that answers any request after the given
 # number of seconds; sets phone_address to its address.

@@ -1,9 +1,11 @@
 #include "platform/qt/system/xdg_registry.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
+#include <filesystem>
+
+#include "core/basics/path.h"
+#include "core/basics/text_file.h"
 
 namespace orvane::qt {
 namespace {
@@ -27,9 +29,33 @@ QStringList DialUpConnectionNames(const QString& folder) {
   return names;
 }
 
-// The entry removes itself, then becomes the program: "$1" is the entry,
-// the rest the program and its arguments, so no path is ever read as script.
-constexpr char kRunOnceScript[] = "rm -f -- \"$1\"; shift; exec \"$@\"";
+// Each word reaches the script in printf's "%b" escapes (see ShellWord),
+// which the script decodes first; then the entry, "$1", removes itself and
+// the rest, the program and its arguments, is executed, so no path is ever
+// read as script. The "x" keeps a word's line breaks at its end from being
+// cut by the command substitution.
+constexpr char kRunOnceScript[] =
+    "for word do decoded=$(printf '%bx' \"$word\"); set -- \"$@\" \"${decoded%x}\"; shift; done; "
+    "rm -f -- \"$1\"; shift; exec \"$@\"";
+
+// What marks an entry as the guide's own.
+constexpr char kOwnMark[] = "X-ORVANE-Guide-RunOnce=true";
+
+// A word for the script: printable ASCII but the backslash as it is, every
+// other byte as "\0" and three octal digits. A desktop entry is UTF-8 text,
+// so this is how a path whose bytes are not UTF-8 gets through it unchanged.
+QString ShellWord(const std::string& bytes) {
+  QString word;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      word += QChar(byte);
+    } else {
+      word += QString::asprintf("\\0%03o", byte);
+    }
+  }
+  return word;
+}
 
 // One argument of a desktop entry's Exec key: quoted when it holds a
 // reserved character, with '"', '`', '$' and '\\' escaped inside the quotes,
@@ -59,12 +85,32 @@ QString StringValue(const QString& text) {
   return value;
 }
 
+// Whether a file at path may be written: nothing is there, or an entry that
+// the guide wrote. Another program's entry, a link, a folder are left alone.
+bool IsFreeOrOwn(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (!fs::exists(status)) return true;
+  if (!fs::is_regular_file(status)) return false;
+  try {
+    for (const std::string& line : SplitLines(ReadFileBytes(path))) {
+      if (line == kOwnMark) return true;
+    }
+  } catch (const TextFileError&) {
+  }
+  return false;
+}
+
 }  // namespace
 
 RegistryPaths RegistryPaths::Default() {
-  return {"/etc/ppp/peers", "/etc/NetworkManager/system-connections",
-          QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-              .filePath("autostart")};
+  // The configuration folder from the environment's own bytes.
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  const std::filesystem::path config =
+      configHome.startsWith('/') ? std::filesystem::path(configHome.toStdString())
+                                 : std::filesystem::path(qgetenv("HOME").toStdString()) / ".config";
+  return {"/etc/ppp/peers", "/etc/NetworkManager/system-connections", (config / "autostart").string()};
 }
 
 XdgRegistry::XdgRegistry(RegistryPaths paths) : paths_(std::move(paths)) {}
@@ -85,27 +131,33 @@ std::optional<std::vector<std::string>> XdgRegistry::ValueNames(RegistryHive /*h
   return names;
 }
 
-QString XdgRegistry::RunOnceEntryPath(const std::string& name) const {
-  return QDir(paths_.autostart).filePath(QString::fromStdString(name) + ".desktop");
+std::string XdgRegistry::RunOnceEntryPath(const std::string& name) const {
+  // A name of the guide's own: "Guide.desktop" may well be another program's.
+  return JoinPath(paths_.autostart, "orvane-guide-run-once-" + name + ".desktop");
 }
 
 bool XdgRegistry::WriteRunOnce(const std::string& name, const RunOnceCommand& command) {
-  if (!QDir().mkpath(paths_.autostart)) return false;
-  const QString entryPath = RunOnceEntryPath(name);
-  QStringList exec = {"/bin/sh", "-c", kRunOnceScript, "sh", entryPath, QString::fromStdString(command.program)};
-  for (const std::string& argument : command.arguments) exec << QString::fromStdString(argument);
-  QStringList execArguments;
-  for (const QString& argument : exec) execArguments << ExecArgument(argument);
-  QSaveFile entry(entryPath);
-  if (!entry.open(QIODevice::WriteOnly)) return false;
+  std::error_code error;
+  std::filesystem::create_directories(paths_.autostart, error);
+  const std::string entryPath = RunOnceEntryPath(name);
+  if (!IsFreeOrOwn(entryPath)) return false;
+  QStringList exec;
+  for (const QString word : {"/bin/sh", "-c", kRunOnceScript, "sh"}) exec << ExecArgument(word);
+  for (const std::string& word : {entryPath, command.program}) exec << ExecArgument(ShellWord(word));
+  for (const std::string& argument : command.arguments) exec << ExecArgument(ShellWord(argument));
   const QString text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=" + StringValue(QString::fromStdString(name)) + "\n"
                        "NoDisplay=true\n"
-                       "X-GNOME-Autostart-enabled=true\n"
-                       "Exec=" + StringValue(execArguments.join(' ')) + "\n";
-  entry.write(text.toUtf8());
-  return entry.commit();
+                       "X-GNOME-Autostart-enabled=true\n" +
+                       QString(kOwnMark) + "\n"
+                       "Exec=" + StringValue(exec.join(' ')) + "\n";
+  try {
+    WriteFileBytes(entryPath, text.toUtf8().toStdString());
+    return true;
+  } catch (const TextFileError&) {
+    return false;
+  }
 }
 
 }  // namespace orvane::qt

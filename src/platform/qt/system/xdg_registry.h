@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "core/system/registry.h"
 
@@ -12,7 +13,8 @@ namespace orvane::qt {
 struct RegistryPaths {
   QString pppPeers;
   QString networkManagerConnections;
-  QString autostart;
+  // The file system's own bytes, whatever they hold.
+  std::string autostart;
   // /etc/ppp/peers, NetworkManager's system connections and the user's
   // XDG autostart folder.
   static RegistryPaths Default();
@@ -27,11 +29,14 @@ class XdgRegistry : public Registry {
   std::optional<std::vector<std::string>> ValueNames(RegistryHive hive,
                                                      const std::string& subKey) override;
   // The entry's Exec runs a fixed script that deletes the entry and then
-  // executes the program, every path and argument a quoted word of its own.
+  // executes the program, every path and argument a quoted word of its own,
+  // its bytes kept exactly whatever they are. The entry has a name of the
+  // guide's own; a file of that name that the guide did not write is never
+  // replaced (false).
   bool WriteRunOnce(const std::string& name, const RunOnceCommand& command) override;
 
   // The autostart entry that runs command once under name.
-  QString RunOnceEntryPath(const std::string& name) const;
+  std::string RunOnceEntryPath(const std::string& name) const;
 
  private:
   RegistryPaths paths_;
