@@ -13,8 +13,8 @@ class HttpProbe {
   static constexpr std::chrono::seconds kTimeLimit{30};
 
   virtual ~HttpProbe() = default;
-  // Requests the address and waits for the answer: true for a completed HTTP
-  // response of any status; false for a request that is refused, cannot be
+  // Requests the address and waits for the answer: true for an HTTP status
+  // line of any status, whatever follows it; false for a request that is refused, cannot be
   // resolved, is reset, has no answer within kTimeLimit, or meets any other
   // error. Never throws. Safe to call from a thread other than the
   // user-interface thread, one call at a time.
