@@ -2,6 +2,8 @@
 // only the real player has: its picture and its widget's geometry.
 #include "platform/qt/media/mpv_video_player.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
@@ -192,6 +194,25 @@ TEST_F(MpvVideoPlayerTest, AClipWithoutPicturesCannotBeOpened) {
   EXPECT_THAT([&] { player.Open(Clips::Get().SoundOnly()); },
               ::testing::ThrowsMessage<MediaError>(::testing::HasSubstr("sound_only.avi")));
   EXPECT_EQ(player.FrameCount(), 0);
+}
+
+// A pipe where a clip belongs would keep the player, and the window, waiting
+// for data that never comes: it is refused at once, named, and the player
+// still opens the next clip.
+TEST_F(MpvVideoPlayerTest, APathThatIsNoPlainFileIsRefusedAtOnce) {
+  QTemporaryDir folder;
+  const std::string fifo = folder.filePath("introduction.avi").toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string device = folder.filePath("credits.avi").toStdString();
+  ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(device)));
+  for (const std::string& path : {fifo, device, folder.path().toStdString()}) {
+    EXPECT_THAT([&] { player.Open(path); },
+                ::testing::ThrowsMessage<MediaError>(::testing::AllOf(::testing::HasSubstr(path),
+                                                                      ::testing::HasSubstr("not a file"))));
+    EXPECT_EQ(player.FrameCount(), 0);
+  }
+  player.Open(Clips::Get().TwoSeconds());
+  EXPECT_GT(player.FrameCount(), 0);
 }
 
 TEST_F(MpvVideoPlayerTest, PlacementInTwipsMovesTheWidgetInPixels) {

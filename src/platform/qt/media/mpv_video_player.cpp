@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/basics/text_file.h"
 #include "platform/qt/basics/twips.h"
 
 namespace orvane::qt {
@@ -104,6 +105,9 @@ void MpvVideoPlayer::Open(const std::string& path) {
   // Always a path, so that a name is never taken for a URL or an option.
   std::error_code error;
   const std::string absolute = std::filesystem::absolute(path, error).string();
+  // A pipe or a device could keep the player waiting on data that never
+  // comes, the window frozen meanwhile: only a plain file is a clip.
+  if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
   Command({"loadfile", absolute.c_str(), "replace"});
   WaitUntilLoaded(path);
 }

@@ -40,7 +40,8 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   MpvVideoPlayer& operator=(const MpvVideoPlayer&) = delete;
 
   // Waits for the clip's header (milliseconds for a local file): the one call
-  // that waits, since FrameCount and errors are due when it returns. A
+  // that waits, since FrameCount and errors are due when it returns. A path
+  // that is no plain file (a pipe, a device, a folder) fails at once. A
   // failed Open leaves no clip open: the other calls then do nothing.
   void Open(const std::string& path) override;
   void SetLooping(bool looping) override;
