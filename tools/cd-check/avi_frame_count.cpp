@@ -1,11 +1,13 @@
 #include "avi_frame_count.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "core/basics/text_file.h"
 
@@ -27,6 +29,12 @@ using FourCc = std::array<char, 4>;
 
 bool Is(const FourCc& code, const char* wanted) { return std::memcmp(code.data(), wanted, 4) == 0; }
 
+// A chunk's name is four printable characters; anything else (zero bytes
+// padding a file, say) is no chunk, and the data ends there.
+bool IsChunkName(const FourCc& code) {
+  return std::all_of(code.begin(), code.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
 uint32_t LittleEndian(const char* bytes) {
   uint32_t value = 0;
   for (size_t i = 0; i < 4; ++i) value |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
@@ -40,7 +48,9 @@ struct Chunk {
 };
 
 // Walks the chunk tree of a RIFF file without reading the media data, so it
-// costs little whatever the file's size.
+// costs little whatever the file's size: chunks are skipped by their sizes,
+// headers are read from blocks of the file, and the walk of a list or of the
+// file ends at the first thing that is no chunk.
 class RiffWalker {
  public:
   RiffWalker(std::istream& file, uint64_t size) : file_(file), size_(size) {}
@@ -61,7 +71,7 @@ class RiffWalker {
   void EachChunk(uint64_t begin, uint64_t end, Visit visit) {
     for (uint64_t offset = begin; offset < end;) {
       const std::optional<Chunk> chunk = ChunkAt(offset);
-      if (!chunk) return;
+      if (!chunk || !IsChunkName(chunk->id)) return;
       visit(offset, *chunk);
       offset += 8 + chunk->size + (chunk->size & 1);  // chunks are padded to even sizes
     }
@@ -71,14 +81,30 @@ class RiffWalker {
   uint64_t EndOf(uint64_t offset, const Chunk& chunk) const { return std::min(size_, offset + 8 + chunk.size); }
 
  private:
+  static constexpr uint64_t kBlockBytes = 64 * 1024;
+
+  // Headers lie close together in the index and the header lists: reading a
+  // block at a time turns a seek and a read per chunk into one per block.
   bool ReadAt(uint64_t offset, char* bytes, size_t count) {
-    file_.clear();
-    file_.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<bool>(file_.read(bytes, static_cast<std::streamsize>(count)));
+    if (offset < blockStart_ || offset + count > blockStart_ + block_.size()) {
+      blockStart_ = offset;
+      block_.resize(static_cast<size_t>(std::min<uint64_t>(kBlockBytes, size_ - offset)));
+      file_.clear();
+      file_.seekg(static_cast<std::streamoff>(offset));
+      if (!file_.read(block_.data(), static_cast<std::streamsize>(block_.size()))) {
+        block_.clear();
+        return false;
+      }
+      if (count > block_.size()) return false;
+    }
+    std::memcpy(bytes, block_.data() + (offset - blockStart_), count);
+    return true;
   }
 
   std::istream& file_;
   uint64_t size_;
+  uint64_t blockStart_ = 0;
+  std::vector<char> block_;
 };
 
 // The number of the first video stream, as its frame chunks name it in two

@@ -79,6 +79,16 @@ frames="$(grep -o 'byow7.avi: error: the video is cut short: the file holds [0-9
   grep -o 'of its [0-9]*' | tr -dc 0-9)"
 [[ -n "$frames" && "$frames" -gt 0 ]] || fail "the video cut short is not named: $(grep byow7 "$work/special")"
 
+# Clips padded after their data, as some disc images are: 100 MB of zero
+# bytes, and 20 GB that are only a hole in the file. The walk ends with the
+# clip's data, so both check as the clips they hold, at once.
+cp -r "$sample" "$work/padded"
+head -c $((100 * 1024 * 1024)) /dev/zero >> "$work/padded/avis/introduction.avi"
+truncate -s +20G "$work/padded/avis/credits.avi"
+check "$work/padded" "$work/padding"
+expect 0 "$work/padding" "cd-check: 0 error(s), 0 warning(s) in $work/padded"
+rm -rf "$work/padded"
+
 # No folder at all, and a wrong call.
 check "$work/nothing" "$work/none"
 expect 1 "$work/none" "error: $work/nothing is not a folder"
