@@ -23,6 +23,9 @@ class FakeDemoBarView : public DemoBarView {
     calls.push_back("Show");
     if (onShow) onShow();
   }
+  // At once: what the guide leaves until the window is painted is done as
+  // it always was, before the window shows.
+  void AfterFirstPaint(std::function<void()> task) override { task(); }
   // As the real window does: its unload handler runs.
   void Unload() override {
     calls.push_back("Unload");

@@ -207,6 +207,8 @@ class DemoBar {
 
   // Start-up's tail.
   void HandleReturnSwitch(std::string_view commandLine);
+  // The introduction clip, loaded for the transport, unless a section came first.
+  void OpenIntroduction();
   void CheckDialUpNetworking();
 
   // Readiness.
@@ -243,6 +245,9 @@ class DemoBar {
   class PlayerEvents;
   std::unique_ptr<PlayerEvents> playerEvents_;
   bool loaded_ = false;
+  // The introduction is opened once the window has first been painted,
+  // unless a section has opened a clip before.
+  bool introductionDue_ = false;
 };
 
 }  // namespace orvane

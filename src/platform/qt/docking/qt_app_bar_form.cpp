@@ -5,6 +5,7 @@
 
 #include "core/basics/rounding.h"
 #include "core/docking/window_api.h"
+#include "platform/qt/basics/startup_trace.h"
 
 namespace orvane::qt {
 
@@ -26,6 +27,7 @@ void QtAppBarForm::SetPlacement(const TwipRect& placement) {
   windows_.SetWindowPos(Handle(), ZOrder::Top, RoundHalfEven(placement.Left / x),
                         RoundHalfEven(placement.Top / y), RoundHalfEven(placement.Width / x),
                         RoundHalfEven(placement.Height / y), swp::NoZOrder | swp::NoActivate);
+  MarkStartup("docked");
 }
 
 }  // namespace orvane::qt
