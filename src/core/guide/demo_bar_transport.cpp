@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/guide/keys.h"
 #include "core/media/scrolly.h"
 #include "core/media/slider.h"
 #include "core/media/video_player.h"
@@ -13,9 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr int16_t kShiftMaskCtrlAlt = 2 | 4;
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
+constexpr int16_t kShiftMaskCtrlAlt = keys::kCtrl | keys::kAlt;
 constexpr int32_t kRateStep = 100;
 constexpr int16_t kCloseButton = 4;
 
@@ -65,8 +64,8 @@ void DemoBar::Slider_Repositioned(int32_t lFrameNumber) {
 
 void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
   if (Shift != kShiftMaskCtrlAlt) return;
-  if (KeyCode == kKeypadPlus) playback_.PlaybackRate += kRateStep;
-  if (KeyCode == kKeypadMinus) playback_.PlaybackRate -= kRateStep;
+  if (KeyCode == keys::kKeypadPlus) playback_.PlaybackRate += kRateStep;
+  if (KeyCode == keys::kKeypadMinus) playback_.PlaybackRate -= kRateStep;
   controls_.vid.SetRate(RateForPlayer(playback_.PlaybackRate));
   // A rate change may leave the player stopped.
   if (playback_.IsPlaying) controls_.vid.Play();

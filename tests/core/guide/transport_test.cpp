@@ -2,6 +2,7 @@
 // flash cues, and finding the CD.
 #include <gmock/gmock.h>
 
+#include "core/guide/keys.h"
 #include "support/fake_guide.h"
 
 namespace orvane {
@@ -12,9 +13,9 @@ using ::testing::IsEmpty;
 using testing::FakeGuide;
 using Buttons = std::vector<int16_t>;
 
-constexpr int16_t kCtrlAlt = 6;
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
+constexpr int16_t kCtrlAlt = keys::kCtrl | keys::kAlt;
+using keys::kKeypadMinus;
+using keys::kKeypadPlus;
 
 class TransportTest : public ::testing::Test {
  protected:
@@ -125,8 +126,8 @@ TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
   EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300));
   EXPECT_EQ(guide_.vid.calls().play, playsBefore + 3);
 
-  guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt | 1);  // with Shift
-  guide_.bar.FormKeyUp(kKeypadPlus, 2);             // Ctrl alone
+  guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt | keys::kShift);
+  guide_.bar.FormKeyUp(kKeypadPlus, keys::kCtrl);
   EXPECT_EQ(guide_.vid.calls().rates.size(), 3u);
   guide_.bar.FormKeyUp('A', kCtrlAlt);
   EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300, 1300));

@@ -6,14 +6,11 @@
 #include <QPainter>
 
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/guide/key_translation.h"
 #include "platform/qt/resources/picture_names.h"
 
 namespace orvane::qt {
 namespace {
-
-// The key codes the guide's speed keys are known by.
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
 
 QImage Picture(const QString& name) { return QImage(name); }
 
@@ -33,20 +30,6 @@ SoftButtonPictures TransportPictures(pictures::Transport which) {
           Picture(pictures::TransportButton(which, pictures::Face::kOn)),
           Picture(pictures::TransportButton(which, pictures::Face::kDown)),
           {}};
-}
-
-int16_t KeyCodeOf(const QKeyEvent& event) {
-  if (event.modifiers() & Qt::KeypadModifier) {
-    if (event.key() == Qt::Key_Plus) return kKeypadPlus;
-    if (event.key() == Qt::Key_Minus) return kKeypadMinus;
-  }
-  return static_cast<int16_t>(event.key() & 0x7fff);
-}
-
-int16_t ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
-  return static_cast<int16_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
-                              ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-                              ((modifiers & Qt::AltModifier) ? 4 : 0));
 }
 
 }  // namespace
@@ -177,7 +160,8 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
 
 void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat() && handlers_.keyUp) {
-    handlers_.keyUp(KeyCodeOf(*event), ShiftMaskOf(event->modifiers()));
+    const GuideKey key = TranslateKey(*event, ServerFirstLevelKeysym);
+    handlers_.keyUp(key.keyCode, key.shift);
   }
   QWidget::keyReleaseEvent(event);
 }

@@ -34,7 +34,7 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   struct Handlers {
     std::function<void()> resize;
     std::function<void()> paint;
-    // The key's code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+    // The key's code and the shift mask, as in core/guide/keys.h.
     std::function<void(int16_t keyCode, int16_t shift)> keyUp;
     // Once, when the window unloads, before it is destroyed.
     std::function<void()> unload;
