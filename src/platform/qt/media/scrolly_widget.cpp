@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/qt/widgets/sans_serif_font.h"
 
 namespace orvane::qt {
 namespace {
@@ -13,17 +12,6 @@ namespace {
 constexpr int kLineHeight = Scrolly::kLineHeight;
 
 }  // namespace
-
-QFont ScrollyWidget::CommentaryFont() {
-  QFont font = ClosestToMsSansSerif();
-  font.setStyleStrategy(QFont::NoAntialias);
-  // The largest size whose character box (ascent and descent) fits 16 pixels.
-  for (int pixels = kLineHeight; pixels > 1; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).height() <= kLineHeight) break;
-  }
-  return font;
-}
 
 ScrollyWidget::ScrollyWidget(QImage background, QWidget* parent)
     : QWidget(parent), background_(background.convertToFormat(QImage::Format_RGB32)) {
@@ -46,13 +34,16 @@ bool ScrollyWidget::BuildResources(const std::string& wholeText) {
 const QImage& ScrollyWidget::LineImage(qsizetype line) {
   QImage& image = lineImages_[static_cast<size_t>(line)];
   if (!image.isNull()) return image;
-  // Only the control's width of a line can ever be seen.
+  // Only the control's width of a line can ever be seen; the letters keep a
+  // margin on both sides, clear of the frame and the current-line marker.
   image = QImage(width(), kLineHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font_);
   painter.setPen(Qt::black);
-  painter.drawText(image.rect(),
+  const QRect text = image.rect().adjusted(Scrolly::kTextMargin, 0, -Scrolly::kTextMargin, 0);
+  painter.setClipRect(text);
+  painter.drawText(text,
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
                    lines_[line]);
   return image;

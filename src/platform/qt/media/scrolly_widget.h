@@ -11,19 +11,17 @@
 
 #include "core/media/scrolly.h"
 #include "platform/qt/basics/qt_timer.h"
+#include "platform/qt/media/commentary_font.h"
 
 namespace orvane::qt {
 
 class ScrollyWidget : public QWidget, public CommentarySurface {
  public:
-  // The control takes the size of its background picture (161 x 60 in the skin).
+  // The control takes the size of its background picture (161 x 60 in the
+  // skin, Scrolly::kWidth across).
   explicit ScrollyWidget(QImage background, QWidget* parent = nullptr);
 
   Scrolly& Core() { return scrolly_; }
-
-  // The closest installed match for "MS Sans Serif" with a character box 16
-  // pixels high, drawn without smoothing as that bitmap font was.
-  static QFont CommentaryFont();
 
   // CommentarySurface
   bool BuildResources(const std::string& wholeText) override;
