@@ -52,6 +52,35 @@ TEST_F(TransportTest, PauseUnlocksTheMenuAndPlayLocksItAgain) {
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{4}));
 }
 
+TEST_F(TransportTest, TheMenuIsSeenToWaitWhileAClipPlays) {
+  const auto waiting = [this] {
+    std::vector<int16_t> indices;
+    for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+      if (guide_.options[static_cast<size_t>(k)].waiting) indices.push_back(k);
+    }
+    return indices;
+  };
+  EXPECT_THAT(waiting(), IsEmpty());
+  PlayOverview();
+  EXPECT_EQ(waiting(), (Buttons{0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  guide_.pause.Click();
+  EXPECT_THAT(waiting(), IsEmpty());
+}
+
+TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
+  guide_.bar.FormKeyUp(keys::kEscape, 0);
+  EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
+  PlayOverview();
+  guide_.bar.FormKeyUp(keys::kEscape, keys::kShift);
+  EXPECT_TRUE(guide_.vid.Playing());
+  guide_.bar.FormKeyUp(keys::kEscape, 0);
+  EXPECT_FALSE(guide_.vid.Playing());
+  EXPECT_FALSE(guide_.bar.Playback().IsPlaying);
+  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  // Escape never sets the rate.
+  EXPECT_THAT(guide_.vid.calls().rates, IsEmpty());
+}
+
 TEST_F(TransportTest, RewindPlaysOnOrWaitsAtTheStart) {
   PlayOverview();
   guide_.vid.AdvanceFrames(12);

@@ -105,6 +105,24 @@ TEST_F(QtQuestionWindowTest, AccessKeysPressTheirButtonsWithAltOrAlone) {
   }
 }
 
+TEST_F(QtQuestionWindowTest, TheFirstButtonHasTheFocusAndTabGoesRoundTheButtons) {
+  for (const QuestionDesign* design : {&frmAskIntAcc::Design(), &frmOfferISP::Design(), &frmMoreTests::Design()}) {
+    window_.Load(*design);
+    const auto presses = PressesWhileShown([&] {
+      const QList<QPushButton*> buttons = Buttons();
+      EXPECT_EQ(window_.focusWidget(), buttons.front()) << design->caption;
+      for (qsizetype k = 1; k <= buttons.size(); ++k) {
+        QTest::keyClick(window_.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window_.focusWidget(), buttons[k % buttons.size()]) << design->caption << " Tab " << k;
+      }
+      QTest::keyClick(window_.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(window_.focusWidget(), buttons.back()) << design->caption;
+      QTest::keyClick(window_.focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_EQ(presses, std::vector<size_t>{Buttons().size() - 1}) << design->caption;
+  }
+}
+
 TEST_F(QtQuestionWindowTest, OnlyItsButtonsEndTheShowing) {
   window_.Load(frmMoreTests::Design());
   const auto presses = PressesWhileShown([&] {

@@ -57,7 +57,8 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
   // button. The docking takes the frame away while docked.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  // The window sees every key first: its controls never take the focus.
+  // Every key release reaches the window: the buttons, which take the focus
+  // for the keyboard's way through them, pass releases on.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int index = 0; index < kMenuButtonCount; ++index) {
@@ -90,7 +91,12 @@ void DemoBarWindow::Load(const TwipRect& design) {
   winId();
 }
 
-void DemoBarWindow::Show() { show(); }
+void DemoBarWindow::Show() {
+  // The window holds the keys until Tab brings them to a button, in the
+  // guide's order rather than Qt's chain.
+  setFocus(Qt::OtherFocusReason);
+  show();
+}
 
 void DemoBarWindow::Unload() { close(); }
 
@@ -156,6 +162,53 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
   painter_ = &painter;
   if (handlers_.paint) handlers_.paint();
   painter_ = nullptr;
+}
+
+bool DemoBarWindow::MoveFocus(FocusScope scope, FocusStep step) {
+  std::array<SoftButton*, kMenuButtonCount> menu{};
+  std::array<SoftButtonWidget*, kMenuButtonCount + 3> widgets{};
+  for (size_t k = 0; k < menu.size(); ++k) {
+    menu[k] = &sbOptions_[k]->Core();
+    widgets[k] = sbOptions_[k].get();
+  }
+  const std::array<SoftButton*, 3> transport{&sbRewind_.Core(), &sbPlay_.Core(), &sbPause_.Core()};
+  widgets[kMenuButtonCount] = &sbRewind_;
+  widgets[kMenuButtonCount + 1] = &sbPlay_;
+  widgets[kMenuButtonCount + 2] = &sbPause_;
+  const std::array<std::span<SoftButton* const>, 2> groups{menu, transport};
+  const auto order = FocusOrder(std::span(groups).first(scope == FocusScope::MenuOnly ? 1 : 2));
+
+  const SoftButton* current = nullptr;
+  for (SoftButtonWidget* widget : widgets) {
+    if (widget->hasFocus()) current = &widget->Core();
+  }
+  const SoftButton* target = StepFocus(order, current, step);
+  for (SoftButtonWidget* widget : widgets) {
+    if (&widget->Core() == target) {
+      widget->setFocus(step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DemoBarWindow::focusNextPrevChild(bool next) {
+  return MoveFocus(FocusScope::MenuAndTransport, next ? FocusStep::Next : FocusStep::Previous);
+}
+
+void DemoBarWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      MoveFocus(FocusScope::MenuOnly, FocusStep::Next);
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      MoveFocus(FocusScope::MenuOnly, FocusStep::Previous);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {

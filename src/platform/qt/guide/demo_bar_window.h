@@ -12,6 +12,7 @@
 
 #include "core/guide/demo_bar.h"
 #include "core/guide/demo_bar_view.h"
+#include "core/widgets/focus_order.h"
 #include "core/widgets/frm_tooltip.h"
 #include "platform/qt/basics/qt_timer.h"
 #include "platform/qt/media/mpv_video_player.h"
@@ -63,13 +64,18 @@ class DemoBarWindow : public QWidget, public DemoBarView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget& ControlWidget(WindowControl control) const;
   const QImage& SkinImage(SkinPicture picture) const;
   TwipSize TwipsOf(QSize pixels) const;
+  enum class FocusScope { MenuOnly, MenuAndTransport };
+  // Moves the keyboard focus one button on; false when no button takes it.
+  bool MoveFocus(FocusScope scope, FocusStep step);
 
   const double twipsPerPixel_;
   Handlers handlers_;
