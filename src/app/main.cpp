@@ -6,6 +6,7 @@
 #include "app/command_line_answer.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
+#include "platform/qt/widgets/accessible_factory.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
 #include "platform/qt/docking/x11_docking.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   // The docking objects outlive the window, whose events they may still receive.
   orvane::qt::X11Docking docking;
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
+  orvane::qt::InstallAccessibleInterfaces();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
   orvane::qt::QtAppBarForm form(window, docking.windows);
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);

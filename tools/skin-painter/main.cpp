@@ -41,13 +41,8 @@ const QColor kSteel(0x8f, 0xa8, 0xc6);
 const QColor kAmber(0xff, 0xb8, 0x2e);
 const QColor kPaper(0xf6, 0xf8, 0xfb);
 
-// The captions of the sixteen menu buttons, by index.
-const std::array<const char*, pictures::kMenuButtonCount> kCaptions = {
-    "Overview",       "Getting Connected", "Build a Web Site", "Add Ordering",
-    "Close Guide",    "Overview",          "Hardware Tests",   "Internet Provider",
-    "Optimise",       "Main Menu",         "Next Step",        "Replay Step",
-    "Main Menu",      "Next Step",         "Replay Step",      "Main Menu"};
-constexpr char kCloseNowCaption[] = "Close Now";
+using pictures::kCloseNowCaption;
+using pictures::kMenuCaptions;
 
 class PictureWriter {
  public:
@@ -256,7 +251,7 @@ void PaintCaption(QPainter& p, const QRectF& area, const QString& caption, const
 void PaintMenuButtons(PictureWriter& out) {
   const PictureSize size = pictures::kMenuButtonSize;
   for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
-    const QString caption = QString::fromLatin1(kCaptions[index]);
+    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
     for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
       const FaceColours colours = ColoursOf(face);
       out.Add(pictures::MenuButton(index, face), size, [&](QPainter& p) {
@@ -275,7 +270,7 @@ void PaintMenuButtons(PictureWriter& out) {
   }};
   for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
     if (index == 4) continue;
-    const QString caption = QString::fromLatin1(kCaptions[index]);
+    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
     for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
       const FaceColours& colours = flash[number - 1];
       out.Add(pictures::MenuHighlight(index, number), size, [&](QPainter& p) {

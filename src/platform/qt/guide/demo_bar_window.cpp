@@ -64,7 +64,15 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
   for (int index = 0; index < kMenuButtonCount; ++index) {
     sbOptions_[static_cast<size_t>(index)] =
         std::make_unique<SoftButtonWidget>(MenuButtonPictures(index), twipsPerPixel, this);
+    sbOptions_[static_cast<size_t>(index)]->setAccessibleName(
+        QString::fromLatin1(pictures::kMenuCaptions[static_cast<size_t>(index)]));
   }
+  // Named by what they do, as their pictures show it.
+  sbRewind_.setAccessibleName("Rewind");
+  sbPlay_.setAccessibleName("Play");
+  sbPause_.setAccessibleName("Pause");
+  slider_.setAccessibleName("Position");
+  scrolly_.setAccessibleName("Commentary");
 }
 
 DemoBarWindow::~DemoBarWindow() {
@@ -92,6 +100,14 @@ void DemoBarWindow::Load(const TwipRect& design) {
 }
 
 void DemoBarWindow::Show() {
+  // The tips are registered by now: they describe their buttons.
+  for (int index = 0; index < kMenuButtonCount; ++index) {
+    if (const Tip* tip = tipWindow_.Core().TipFor(index)) {
+      QString description = QString::fromStdString(tip->Msg).replace("\r\n", "\n");
+      if (!tip->RunningTime.empty()) description += "\n" + QString::fromStdString(tip->RunningTime);
+      sbOptions_[static_cast<size_t>(index)]->setAccessibleDescription(description);
+    }
+  }
   // The window holds the keys until Tab brings them to a button, in the
   // guide's order rather than Qt's chain.
   setFocus(Qt::OtherFocusReason);

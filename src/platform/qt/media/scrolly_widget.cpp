@@ -1,5 +1,6 @@
 #include "platform/qt/media/scrolly_widget.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -56,7 +57,29 @@ void ScrollyWidget::ReleaseResources() {
   showingBackBuffer_ = false;
 }
 
+QString ScrollyWidget::SpokenLine() const {
+  const qsizetype index = scrolly_.CurrentLine() - 1;
+  if (index < 0 || index >= lines_.size()) return {};
+  QString shown;
+  const QString& line = lines_[index];
+  for (qsizetype k = 0; k < line.size(); ++k) {
+    // "&x" shows x underlined, "&&" one ampersand.
+    if (line[k] == '&' && k + 1 < line.size()) ++k;
+    shown += line[k];
+  }
+  return shown;
+}
+
+void ScrollyWidget::AnnounceSpokenLine() {
+  const QString line = SpokenLine();
+  if (line == announcedLine_) return;
+  QAccessibleTextUpdateEvent changed(this, 0, announcedLine_, line);
+  announcedLine_ = line;
+  QAccessible::updateAccessibility(&changed);
+}
+
 void ScrollyWidget::Draw(int32_t textTop) {
+  AnnounceSpokenLine();
   // The redraws come every 20 ms and the frames every 67: most would put
   // the same picture on the screen again.
   if (showingBackBuffer_ && drawnTextTop_ == textTop) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace orvane::qt::pictures {
 
@@ -40,6 +41,16 @@ enum class Face { kOff, kOn, kDown };
 enum class Transport { kRewind, kPlay, kPause };
 
 inline constexpr int kMenuButtonCount = 16;
+
+// The captions the menu buttons' pictures show, by index; they also name the
+// buttons for assistive technology. Button 4 shows its second caption while
+// the credits run.
+inline constexpr std::array<const char*, kMenuButtonCount> kMenuCaptions = {
+    "Overview",       "Getting Connected", "Build a Web Site", "Add Ordering",
+    "Close Guide",    "Overview",          "Hardware Tests",   "Internet Provider",
+    "Optimise",       "Main Menu",         "Next Step",        "Replay Step",
+    "Main Menu",      "Next Step",         "Replay Step",      "Main Menu"};
+inline constexpr char kCloseNowCaption[] = "Close Now";
 
 inline QString FaceName(Face face) {
   switch (face) {
