@@ -4,8 +4,8 @@
 # map of several layouts, which turns Ctrl+Alt with the keypad's plus and
 # minus into XF86Next_VMode and XF86Prev_VMode. Ten presses of minus hold the
 # clip (rate 0) and ten of plus let it run again, on each layout; at rate 2000
-# the overview's clip ends in about half its time, and after ten presses of
-# minus again it takes its whole time.
+# the first site-building step ends in about half its time, and after ten
+# presses of minus, replayed, it takes its whole time.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -32,13 +32,13 @@ seconds_until_still() {
 }
 
 frames="$(ffprobe -v error -select_streams v -show_entries stream=nb_frames -of csv=p=0 \
-  "$sample_cd/avis/introduction.avi")"
+  "$sample_cd/avis/byow1.avi")"
 clip_seconds="$(bc <<< "scale=1; $frames / 15")"
 
 start_guide
 window="$(guide_window)"
-click overview
-check "Overview plays its clip" area_changes "$video_area"
+click site
+check "Build a Web Site plays its first step" area_changes "$video_area"
 for layout in us gb de fr; do
   setxkbmap -layout "$layout"
   [[ "$(xmodmap -pke)" =~ keycode\ +86\ =\ KP_Add[^$'\n']*XF86Next_VMode ]] ||
@@ -58,7 +58,7 @@ fast="$(seconds_until_still)"
 passed "at rate 2000 the ${clip_seconds}-second clip ends after $fast s"
 
 speed_keys KP_Subtract 10
-click overview
+click site-replay
 slow="$(seconds_until_still)"
 (($(bc <<< "$slow > 0.85 * $clip_seconds && $slow > $fast + 0.2 * $clip_seconds"))) ||
   fail "after ten presses of minus the clip took $slow s"

@@ -76,7 +76,7 @@ TEST_F(SoftButtonWidgetTest, PlacedAndShownInTwips) {
 }
 
 TEST_F(SoftButtonWidgetTest, EnterAndSpacePressAnEnabledButtonThatTakesTheFocus) {
-  EXPECT_EQ(button_.focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(button_.focusPolicy(), Qt::TabFocus);
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&button_, key);
   EXPECT_EQ(clicks_, 3);
   button_.Core().SetEnabled(false);
@@ -85,7 +85,7 @@ TEST_F(SoftButtonWidgetTest, EnterAndSpacePressAnEnabledButtonThatTakesTheFocus)
   QTest::keyClick(&button_, Qt::Key_Space);
   EXPECT_EQ(clicks_, 3);
   button_.Core().SetEnabled(true);
-  EXPECT_EQ(button_.focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(button_.focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(button_.cursor().shape(), Qt::ArrowCursor);
 }
 

@@ -213,6 +213,11 @@ bool DemoBarWindow::focusNextPrevChild(bool next) {
 }
 
 void DemoBarWindow::keyPressEvent(QKeyEvent* event) {
+  // With Ctrl or Alt an arrow is another key, for the key handler.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_Right:

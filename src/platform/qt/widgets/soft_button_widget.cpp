@@ -22,7 +22,8 @@ constexpr double kSubduedOpacity = 0.4;
 SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double twipsPerPixel,
                                    QWidget* parent)
     : QWidget(parent), twipsPerPixel_(twipsPerPixel) {
-  setFocusPolicy(Qt::StrongFocus);
+  // The keyboard's, not the pointer's: a click leaves no ring behind.
+  setFocusPolicy(Qt::TabFocus);
   button_.SetMouseOffPicture(MakePicture(pictures.mouseOff));
   button_.SetMouseOnPicture(MakePicture(pictures.mouseOn));
   button_.SetMouseDownPicture(MakePicture(pictures.mouseDown));
@@ -46,7 +47,7 @@ void SoftButtonWidget::Place(int32_t left, int32_t top, int32_t width, int32_t h
 void SoftButtonWidget::SetShown(bool shown) { setVisible(shown); }
 
 void SoftButtonWidget::ShowEnabled(bool enabled) {
-  setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+  setFocusPolicy(enabled ? Qt::TabFocus : Qt::NoFocus);
   if (enabled) {
     unsetCursor();
   } else {
