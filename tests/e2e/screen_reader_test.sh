@@ -4,7 +4,7 @@
 # the guide's tree: the main buttons by name with their tips as descriptions,
 # the slider, the commentary as read-only text whose line changes while
 # Overview plays, the menu disabled meanwhile; and pressing Overview through
-# its accessible action plays its section.
+# its accessible action plays its section. A message box is an alert.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -16,19 +16,13 @@ export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
 # Qt joins the accessibility bus only when asked or when a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-start_guide
-while IFS= read -r line; do
-  case "$line" in
-    ok:*) passed "${line#ok: }" ;;
-    *) fail "${line#FAIL: }" ;;
-  esac
-done < <(/usr/bin/python3 - "$guide_pid" <<'EOF_PY' 2>&1 || echo "FAIL: the pyatspi client ended with an error"
+cat > "$work/reader.py" <<'EOF_PY'
 import sys
 import time
 
 import pyatspi
 
-guide_pid = int(sys.argv[1])
+guide_pid, mode = int(sys.argv[1]), sys.argv[2]
 MAIN_BUTTONS = ["Overview", "Getting Connected", "Build a Web Site", "Add Ordering", "Close Guide"]
 OVERVIEW_TIP = "Overview : What's in the various sections\nRunning time about 3 mins"
 
@@ -65,6 +59,14 @@ def wait_for(what, probe, seconds=20):
 
 
 app = wait_for("the guide never joined the accessibility bus", guide_app)
+if mode == "box":
+    box = wait_for("no message box on the accessibility bus", lambda: pyatspi.findDescendant(
+        app, lambda a: a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and a.name == "ORVANE Guide"))
+    text = find(box, pyatspi.ROLE_LABEL, "Please select a section to play videos.")
+    if text is None:
+        fail("the message box does not say its message")
+    ok(f"a message box is an {box.getRoleName()} named ORVANE Guide saying its message")
+    sys.exit(0)
 overview = wait_for("no push button named Overview", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Overview"))
 for name in MAIN_BUTTONS:
     button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
@@ -109,7 +111,22 @@ if len(lines) < 3:
     fail(f"the commentary's text did not change while Overview played: {lines}")
 ok("the commentary's line changes while Overview plays: " + " / ".join(lines))
 EOF_PY
-)
+# Runs the pyatspi client in a mode and counts the checks it reports.
+reader() {
+  local line
+  while IFS= read -r line; do
+    case "$line" in
+      ok:*) passed "${line#ok: }" ;;
+      *) fail "${line#FAIL: }" ;;
+    esac
+  done < <(/usr/bin/python3 "$work/reader.py" "$guide_pid" "$1" 2>&1 || echo "FAIL: the pyatspi client ended with an error")
+}
+
+start_guide
+click play
+reader box
+answer_box "ORVANE Guide"
+reader tree
 check "Overview's section, the introduction, plays" eval '[[ "$(open_clip)" == introduction. ]]'
 check "its video moves" area_changes "$video_area"
 all_passed

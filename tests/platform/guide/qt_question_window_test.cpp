@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +122,14 @@ TEST_F(QtQuestionWindowTest, TheFirstButtonHasTheFocusAndTabGoesRoundTheButtons)
     });
     EXPECT_EQ(presses, std::vector<size_t>{Buttons().size() - 1}) << design->caption;
   }
+}
+
+TEST_F(QtQuestionWindowTest, AssistiveTechnologySeesADialogNamedByItsCaption) {
+  window_.Load(frmOfferISP::Design());
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->role(), QAccessible::Dialog);
+  EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), frmOfferISP::Design().caption);
 }
 
 TEST_F(QtQuestionWindowTest, OnlyItsButtonsEndTheShowing) {
