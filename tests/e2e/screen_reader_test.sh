@@ -4,7 +4,8 @@
 # the guide's tree: the main buttons by name with their tips as descriptions,
 # the slider, the commentary as read-only text whose line changes while
 # Overview plays, the menu disabled meanwhile; and pressing Overview through
-# its accessible action plays its section. A message box is an alert.
+# its accessible action plays its section. A button's focused state follows
+# Tab; a message box is an alert.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -17,12 +18,13 @@ export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 cat > "$work/reader.py" <<'EOF_PY'
+import subprocess
 import sys
 import time
 
 import pyatspi
 
-guide_pid, mode = int(sys.argv[1]), sys.argv[2]
+guide_pid, mode, window = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 MAIN_BUTTONS = ["Overview", "Getting Connected", "Build a Web Site", "Add Ordering", "Close Guide"]
 OVERVIEW_TIP = "Overview : What's in the various sections\nRunning time about 3 mins"
 
@@ -76,6 +78,9 @@ ok("the five main buttons are push buttons named " + ", ".join(MAIN_BUTTONS))
 if overview.description != OVERVIEW_TIP:
     fail(f"Overview is described as {overview.description!r}")
 ok("Overview's description is its tip")
+subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Tab"], check=True)
+wait_for("Overview is not focused after Tab", lambda: overview.getState().contains(pyatspi.STATE_FOCUSED), 10)
+ok("after Tab, Overview is focused")
 for name in ("Rewind", "Play", "Pause"):
     if find(app, pyatspi.ROLE_PUSH_BUTTON, name) is None:
         fail(f"no transport button named {name}")
@@ -119,7 +124,7 @@ reader() {
       ok:*) passed "${line#ok: }" ;;
       *) fail "${line#FAIL: }" ;;
     esac
-  done < <(/usr/bin/python3 "$work/reader.py" "$guide_pid" "$1" 2>&1 || echo "FAIL: the pyatspi client ended with an error")
+  done < <(/usr/bin/python3 "$work/reader.py" "$guide_pid" "$1" "$(guide_window)" 2>&1 || echo "FAIL: the pyatspi client ended with an error")
 }
 
 start_guide
