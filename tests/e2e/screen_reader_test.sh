@@ -5,7 +5,8 @@
 # the slider, the commentary as read-only text whose line changes while
 # Overview plays, the menu disabled meanwhile; and pressing Overview through
 # its accessible action plays its section. A button's focused state follows
-# Tab; a message box is an alert.
+# Tab; a button is named by the caption its face shows, so the close button
+# is "Close Now" during the credits; a message box is an alert.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -68,6 +69,14 @@ if mode == "box":
     if text is None:
         fail("the message box does not say its message")
     ok(f"a message box is an {box.getRoleName()} named ORVANE Guide saying its message")
+    sys.exit(0)
+if mode == "close":
+    close = find(app, pyatspi.ROLE_PUSH_BUTTON, "Close Guide")
+    actions = close.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
+    wait_for("the close button is not named Close Now during the credits",
+             lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Close Now"), 10)
+    ok("pressed, Close Guide starts the credits and is named Close Now, as its face says")
     sys.exit(0)
 overview = wait_for("no push button named Overview", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Overview"))
 for name in MAIN_BUTTONS:
@@ -134,4 +143,5 @@ answer_box "ORVANE Guide"
 reader tree
 check "Overview's section, the introduction, plays" eval '[[ "$(open_clip)" == introduction. ]]'
 check "its video moves" area_changes "$video_area"
+reader close
 all_passed

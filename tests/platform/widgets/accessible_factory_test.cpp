@@ -7,6 +7,8 @@
 
 #include "platform/qt/media/scrolly_widget.h"
 #include "platform/qt/media/slider_widget.h"
+#include "platform/qt/resources/picture_names.h"
+#include "platform/qt/widgets/qt_picture.h"
 #include "platform/qt/widgets/soft_button_widget.h"
 #include "platform/widgets/pointer_events.h"
 #include "support/temp_folder.h"
@@ -19,9 +21,15 @@ class AccessibleFactoryTest : public ::testing::Test {
   static void SetUpTestSuite() { InstallAccessibleInterfaces(); }
 };
 
+QImage Captioned(const QString& caption) {
+  QImage face = testing::Solid({80, 35}, Qt::gray);
+  face.setText(pictures::kCaptionKey, caption);
+  return face;
+}
+
 TEST_F(AccessibleFactoryTest, ASoftButtonIsAPushButtonNamedDescribedAndPressedThroughItsAction) {
-  SoftButtonWidget button({testing::Solid({80, 35}, Qt::gray), {}, {}, {}}, 15);
-  button.setAccessibleName("Overview");
+  const QImage face = Captioned("Overview");
+  SoftButtonWidget button({face, face, face, {}}, 15);
   button.setAccessibleDescription("Overview : What's in the various sections");
   int clicks = 0;
   button.Core().SetOnClicked([&clicks] { ++clicks; });
@@ -40,6 +48,16 @@ TEST_F(AccessibleFactoryTest, ASoftButtonIsAPushButtonNamedDescribedAndPressedTh
   EXPECT_FALSE(seen->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AccessibleFactoryTest, AButtonIsNamedByTheCaptionOfTheFaceItShows) {
+  const QImage face = Captioned("Close Guide");
+  SoftButtonWidget button({face, face, face, {}}, 15);
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&button);
+  EXPECT_EQ(seen->text(QAccessible::Name), "Close Guide");
+  const QImage second = Captioned("Close Now");
+  button.Core().SetMouseOffPicture(MakePicture(second));
+  EXPECT_EQ(seen->text(QAccessible::Name), "Close Now");
 }
 
 TEST_F(AccessibleFactoryTest, TheCommentaryIsReadOnlyTextHoldingTheSpokenLine) {

@@ -64,13 +64,7 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
   for (int index = 0; index < kMenuButtonCount; ++index) {
     sbOptions_[static_cast<size_t>(index)] =
         std::make_unique<SoftButtonWidget>(MenuButtonPictures(index), twipsPerPixel, this);
-    sbOptions_[static_cast<size_t>(index)]->setAccessibleName(
-        QString::fromLatin1(pictures::kMenuCaptions[static_cast<size_t>(index)]));
   }
-  // Named by what they do, as their pictures show it.
-  sbRewind_.setAccessibleName("Rewind");
-  sbPlay_.setAccessibleName("Play");
-  sbPause_.setAccessibleName("Pause");
   slider_.setAccessibleName("Position");
   scrolly_.setAccessibleName("Commentary");
 }

@@ -7,6 +7,7 @@
 #include "platform/qt/widgets/qt_mouse_button.h"
 #include "platform/qt/widgets/qt_picture.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/resources/picture_names.h"
 
 namespace orvane::qt {
 namespace {
@@ -36,6 +37,9 @@ SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double tw
 
 void SoftButtonWidget::ShowPicture(const PictureRef& picture) {
   face_ = ImageOf(picture);
+  // Named by the caption its face shows, for assistive technology.
+  const QString caption = face_.text(pictures::kCaptionKey);
+  if (!caption.isEmpty() && caption != accessibleName()) setAccessibleName(caption);
   update();
 }
 
