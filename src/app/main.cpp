@@ -21,6 +21,7 @@
 #include "platform/qt/system/qt_settings_store.h"
 #include "platform/qt/system/qt_system_services.h"
 #include "platform/qt/system/xdg_registry.h"
+#include "platform/qt/widgets/accessible_factory.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   // The docking objects outlive the window, whose events they may still receive.
   orvane::qt::X11Docking docking;
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
+  orvane::qt::InstallAccessibleInterfaces();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
   orvane::qt::QtAppBarForm form(window, docking.windows);
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);

@@ -23,6 +23,7 @@ class FakeSoftButton : public SoftButton {
   bool Enabled() const override { return enabled_; }
   void SetVisible(bool visible) override { visible_ = visible; }
   bool Visible() const override { return visible_; }
+  void SetWaiting(bool w) override { waiting = w; }
   int32_t Left() const override { return left_; }
   void SetLeft(int32_t left) override { left_ = left; }
   int32_t Top() const override { return top_; }
@@ -37,6 +38,7 @@ class FakeSoftButton : public SoftButton {
 
   PictureRef mouseOff, mouseOn, mouseDown;
   int flashes = 0;
+  bool waiting = false;
 
  private:
   bool enabled_ = true;

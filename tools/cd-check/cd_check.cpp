@@ -12,6 +12,7 @@
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_state.h"
 #include "core/guide/report_template.h"
+#include "core/media/scrolly.h"
 #include "core/media/speech_file.h"
 #include "core/widgets/flash_file.h"
 
@@ -43,7 +44,7 @@ bool IsCueLine(const std::string& line) {
 
 class Checker {
  public:
-  explicit Checker(fs::path root) : root_(std::move(root)) {}
+  Checker(fs::path root, LineWidth lineWidth) : root_(std::move(root)), lineWidth_(std::move(lineWidth)) {}
 
   std::vector<Finding> Run() {
     std::error_code error;
@@ -122,14 +123,14 @@ class Checker {
       }
     }
     if (const auto speech = Find("scripts/" + name + "spe", "the speech file of clip \"" + name + "\"")) {
-      CheckSpeech(*speech, frames);
+      CheckSpeech(name, *speech, frames);
     }
     if (const auto flash = Find("flash/" + name + "fla", "the flash cue file of clip \"" + name + "\"")) {
       CheckFlash(*flash, frames);
     }
   }
 
-  void CheckSpeech(const fs::path& file, std::optional<int32_t> frames) {
+  void CheckSpeech(const std::string& name, const fs::path& file, std::optional<int32_t> frames) {
     const auto lines = Load(file, ReadSpeechFile);
     if (!lines) return;
     if (lines->empty()) {
@@ -157,6 +158,12 @@ class Checker {
         Report(Severity::kError, where,
                "starts at frame " + std::to_string(frame) + ", after the clip ends (" + std::to_string(*frames) +
                    " frames)");
+      }
+      if (const int32_t width = lineWidth_((*lines)[k].Text); width > Scrolly::kTextWidth) {
+        Report(Severity::kWarning, where,
+               "line " + std::to_string(numbers[k]) + " of clip \"" + name + "\" is " + std::to_string(width) +
+                   " pixels wide, wider than the commentary box's " + std::to_string(Scrolly::kTextWidth) +
+                   ": the box cuts it");
       }
     }
   }
@@ -192,12 +199,15 @@ class Checker {
   }
 
   fs::path root_;
+  LineWidth lineWidth_;
   std::vector<Finding> findings_;
 };
 
 }  // namespace
 
-std::vector<Finding> CheckCd(const std::filesystem::path& root) { return Checker(root).Run(); }
+std::vector<Finding> CheckCd(const std::filesystem::path& root, const LineWidth& lineWidth) {
+  return Checker(root, lineWidth).Run();
+}
 
 std::string Describe(const Finding& finding) {
   std::string kind;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "commentary_fit.h"
+
 namespace orvane::cdcheck {
 
 enum class Severity { kError, kWarning };
@@ -20,8 +22,10 @@ struct Finding {
 };
 
 // Every fault found, in the order of the checks. Names on the CD are matched
-// without regard to letter case, as on the CD's own file system.
-std::vector<Finding> CheckCd(const std::filesystem::path& root);
+// without regard to letter case, as on the CD's own file system. A speech
+// line that lineWidth measures wider than the commentary box shows is a
+// warning: the box cuts it.
+std::vector<Finding> CheckCd(const std::filesystem::path& root, const LineWidth& lineWidth);
 
 // "where: error: message", or "error: message" without a place.
 std::string Describe(const Finding& finding);

@@ -1,22 +1,60 @@
 // cd-check CD_FOLDER: lists what the guide would find wrong on a CD folder and
 // exits 1 when anything is an error (0 when it is sound, 2 on a wrong call).
+// cd-check --wrap: breaks each line of its input (a sentence of commentary,
+// UTF-8) into lines that fit the commentary box, and ends each sentence's
+// lines with an empty line; for authors of speech files.
+// Lines are measured in the commentary's own font, as the guide draws them.
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <string>
 
 #include "cd_check.h"
+#include "commentary_fit.h"
+#include "core/media/scrolly.h"
+#include "platform/qt/media/commentary_font.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: cd-check CD_FOLDER\n");
-    return 2;
+namespace {
+
+int32_t MeasuredWidth(const std::string& line) {
+  return orvane::qt::CommentaryLineWidth(QString::fromStdString(line));
+}
+
+int Wrap() {
+  std::string sentence;
+  while (std::getline(std::cin, sentence)) {
+    for (const std::string& line :
+         orvane::cdcheck::WrapToWidth(sentence, orvane::Scrolly::kTextWidth, MeasuredWidth)) {
+      std::cout << line << '\n';
+    }
+    std::cout << '\n';
   }
-  const std::filesystem::path root = std::filesystem::absolute(argv[1]);
+  return std::cout.good() ? 0 : 1;
+}
+
+int Check(const char* folder) {
+  const std::filesystem::path root = std::filesystem::absolute(folder);
   int errors = 0;
   int warnings = 0;
-  for (const orvane::cdcheck::Finding& finding : orvane::cdcheck::CheckCd(root)) {
+  for (const orvane::cdcheck::Finding& finding : orvane::cdcheck::CheckCd(root, MeasuredWidth)) {
     std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
     (finding.severity == orvane::cdcheck::Severity::kError ? errors : warnings) += 1;
   }
   std::printf("cd-check: %d error(s), %d warning(s) in %s\n", errors, warnings, root.string().c_str());
   return errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: cd-check CD_FOLDER | cd-check --wrap\n");
+    return 2;
+  }
+  // Fonts need a GUI application, never a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return std::strcmp(argv[1], "--wrap") == 0 ? Wrap() : Check(argv[1]);
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Builds the sample ORVANE CD folder that the guide plays when no product CD is present.
 
-Usage: sample_cd.py OUT_FOLDER [--jobs N] [--table]
+Usage: sample_cd.py OUT_FOLDER [--cd-check PATH] [--jobs N] [--table]
 
 Every clip gets a video (avis/), a speech file (scripts/) and a flash cue file
 (flash/). Each commentary line is synthesised on its own, so the frame written
-for a line is exactly where its voice starts. A clip is only rebuilt when what
+for a line is exactly where its voice starts. Sentences are broken into lines
+that fit the commentary box by cd-check, which measures them in the box's own
+font. A clip is only rebuilt when what
 goes into it changed: its stamp holds a hash of the inputs.
 """
 import argparse
@@ -17,8 +19,8 @@ import os
 import re
 import subprocess
 import sys
+import shutil
 import tempfile
-import textwrap
 import wave
 from fractions import Fraction
 from pathlib import Path
@@ -30,8 +32,6 @@ HERE = Path(__file__).resolve().parent
 FPS = 15
 WIDTH, HEIGHT = 160, 120
 SAMPLE_RATE = 22050
-# The commentary shows one line at a time in a strip 161 pixels wide.
-LINE_WIDTH = 24
 LEAD_IN_SECONDS = Fraction(1)  # the title card alone, so no cue falls on frame 0
 TAIL_SECONDS = Fraction(6, 5)
 PAUSE_IN_SENTENCE_SECONDS = Fraction(2, 25)
@@ -76,17 +76,45 @@ def write_if_changed(path, data, executable=False):
         path.chmod(0o755)
 
 
-def commentary_lines(sentence):
-    """The sentence as display lines, with the buttons it names as (line index, button)."""
+def plain_text(sentence):
+    """The sentence as spoken and shown, and where the buttons it names start in it."""
     plain, marks, last = "", [], 0
     for match in BUTTON_MARK.finditer(sentence):
         plain += sentence[last:match.start()]
         marks.append((len(plain), int(match.group(1))))
         plain += match.group(2)
         last = match.end()
-    plain += sentence[last:]
-    lines = textwrap.wrap(plain, LINE_WIDTH, break_long_words=False, break_on_hyphens=False)
-    assert " ".join(lines) == plain, f"single spaces only, please: {plain!r}"
+    return plain + sentence[last:], marks
+
+
+def wrap_sentences(cd_check, sentences):
+    """Each sentence's display lines, as cd-check breaks them to the commentary box's width."""
+    plains = sorted({plain_text(sentence)[0] for sentence in sentences})
+    assert all("\n" not in plain for plain in plains)
+    output = run([str(cd_check), "--wrap"], input="".join(plain + "\n" for plain in plains), encoding="utf-8")
+    groups = output.split("\n\n")[:len(plains)]
+    wrapped = {plain: group.split("\n") for plain, group in zip(plains, groups)}
+    for plain, lines in wrapped.items():
+        assert " ".join(lines) == plain, f"single spaces only, please: {plain!r}"
+    return wrapped
+
+
+def find_cd_check():
+    """cd-check on the PATH, else in one of the repository's build folders."""
+    on_path = shutil.which("cd-check")
+    if on_path:
+        return Path(on_path)
+    for kind in ("release", "test"):
+        built = HERE.parent.parent / "build" / kind / "tools" / "cd-check" / "cd-check"
+        if built.exists():
+            return built
+    raise SystemExit("cd-check is needed to fit the commentary to its box: build it or give --cd-check PATH")
+
+
+def commentary_lines(sentence, wrapped):
+    """The sentence as display lines, with the buttons it names as (line index, button)."""
+    plain, marks = plain_text(sentence)
+    lines = wrapped[plain]
     starts = [sum(len(line) + 1 for line in lines[:index]) for index in range(len(lines))]
     cues = [(max(i for i, start in enumerate(starts) if start <= offset), button)
             for offset, button in marks]
@@ -112,12 +140,12 @@ def frame_at(sample):
     return round(Fraction(sample * FPS, SAMPLE_RATE))  # halves to even
 
 
-def make_soundtrack(clip, folder):
+def make_soundtrack(clip, folder, wrapped):
     """Writes the clip's sound; gives its speech lines, flash cues and frame count."""
     pcm = bytearray(silence(LEAD_IN_SECONDS))
     speech, cues = [], []
     for sentence in clip.sentences:
-        lines, sentence_cues = commentary_lines(sentence)
+        lines, sentence_cues = commentary_lines(sentence, wrapped)
         first = len(speech)
         for index, line in enumerate(lines):
             speech.append((frame_at(len(pcm) // 2), line))
@@ -197,10 +225,10 @@ def clip_paths(out, clip):
             out / "flash" / f"{clip.name}fla")
 
 
-def build_clip(clip, out):
+def build_clip(clip, out, wrapped):
     video, speech_path, flash_path = clip_paths(out, clip)
     with tempfile.TemporaryDirectory(prefix="orvane-clip-") as work:
-        speech, cues, frames = make_soundtrack(clip, Path(work))
+        speech, cues, frames = make_soundtrack(clip, Path(work), wrapped)
         encode_video(clip, Path(work), frames, video)
     write_if_changed(speech_path, cp1252_crlf(f"{frame}:{text}" for frame, text in speech))
     write_if_changed(flash_path, cp1252_crlf([f"// Flash cues of {clip.name}: frame:button"]
@@ -208,8 +236,9 @@ def build_clip(clip, out):
     return {"frames": frames, "lines": len(speech), "cues": len(cues)}
 
 
-def clip_hash(clip, shared):
-    description = json.dumps([clip.name, clip.section.__dict__, clip.title, clip.sentences, clip.loops, shared])
+def clip_hash(clip, shared, wrapped):
+    lines = [wrapped[plain_text(sentence)[0]] for sentence in clip.sentences]
+    description = json.dumps([clip.name, clip.section.__dict__, clip.title, clip.sentences, lines, clip.loops, shared])
     return hashlib.sha256(description.encode()).hexdigest()
 
 
@@ -255,6 +284,8 @@ def print_table(results):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out", type=Path, help="the CD folder to write")
+    parser.add_argument("--cd-check", type=Path, help="the cd-check that fits the commentary to its box "
+                        "(default: on the PATH, else in build/release or build/test)")
     parser.add_argument("--jobs", type=int, default=min(2, os.cpu_count() or 1), help="clips built at once")
     parser.add_argument("--table", action="store_true", help="print a table of the clips and their lengths")
     arguments = parser.parse_args()
@@ -267,9 +298,11 @@ def main():
 
     sources = [(HERE / name).read_text() for name in ("sample_cd.py", "commentary.py", "icons.py")]
     shared = [hashlib.sha256("".join(sources).encode()).hexdigest(), tool_versions()]
+    wrapped = wrap_sentences(arguments.cd_check or find_cd_check(),
+                             [sentence for clip in commentary.CLIPS for sentence in clip.sentences])
     results, pending = {}, []
     for clip in commentary.CLIPS:
-        wanted = clip_hash(clip, shared)
+        wanted = clip_hash(clip, shared, wrapped)
         stamp = read_stamp(stamps, clip, wanted, out)
         if stamp:
             results[clip.name] = stamp
@@ -277,7 +310,7 @@ def main():
             pending.append((clip, wanted))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, arguments.jobs)) as pool:
-        futures = {pool.submit(build_clip, clip, out): (clip, wanted) for clip, wanted in pending}
+        futures = {pool.submit(build_clip, clip, out, wrapped): (clip, wanted) for clip, wanted in pending}
         for future in concurrent.futures.as_completed(futures):
             clip, wanted = futures[future]
             result = dict(future.result(), hash=wanted)

@@ -41,29 +41,28 @@ const QColor kSteel(0x8f, 0xa8, 0xc6);
 const QColor kAmber(0xff, 0xb8, 0x2e);
 const QColor kPaper(0xf6, 0xf8, 0xfb);
 
-// The captions of the sixteen menu buttons, by index.
-const std::array<const char*, pictures::kMenuButtonCount> kCaptions = {
-    "Overview",       "Getting Connected", "Build a Web Site", "Add Ordering",
-    "Close Guide",    "Overview",          "Hardware Tests",   "Internet Provider",
-    "Optimise",       "Main Menu",         "Next Step",        "Replay Step",
-    "Main Menu",      "Next Step",         "Replay Step",      "Main Menu"};
-constexpr char kCloseNowCaption[] = "Close Now";
+using pictures::kCloseNowCaption;
+using pictures::kMenuCaptions;
 
 class PictureWriter {
  public:
   explicit PictureWriter(QString folder) : folder_(std::move(folder)) {}
 
-  // Paints a picture of the given size (transparent to start with) under its resource name.
-  void Add(const QString& resource, PictureSize size, const std::function<void(QPainter&)>& paint) {
+  // Paints a picture of the given size (transparent to start with) under its
+  // resource name; a button's picture carries its caption.
+  void Add(const QString& resource, PictureSize size, const std::function<void(QPainter&)>& paint,
+           const QString& caption = {}) {
     const QString relative = resource.mid(2);  // without ":/"
-    Write(folder_ + "/" + relative, size, paint);
+    Write(folder_ + "/" + relative, size, paint, caption);
     files_.push_back(relative);
   }
 
   // Paints a picture of the given size, transparent to start with, into a PNG file.
-  static void Write(const QString& path, PictureSize size, const std::function<void(QPainter&)>& paint) {
+  static void Write(const QString& path, PictureSize size, const std::function<void(QPainter&)>& paint,
+                    const QString& caption = {}) {
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (!caption.isEmpty()) image.setText(pictures::kCaptionKey, caption);
     {
       QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing);
@@ -256,13 +255,16 @@ void PaintCaption(QPainter& p, const QRectF& area, const QString& caption, const
 void PaintMenuButtons(PictureWriter& out) {
   const PictureSize size = pictures::kMenuButtonSize;
   for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
-    const QString caption = QString::fromLatin1(kCaptions[index]);
+    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
     for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
       const FaceColours colours = ColoursOf(face);
-      out.Add(pictures::MenuButton(index, face), size, [&](QPainter& p) {
-        PaintButtonFace(p, size, colours, face,
-                        [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
-      });
+      out.Add(
+          pictures::MenuButton(index, face), size,
+          [&](QPainter& p) {
+            PaintButtonFace(p, size, colours, face,
+                            [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
+          },
+          caption);
     }
   }
   // Flash frames, faint to full: the face brightens, then turns amber.
@@ -275,13 +277,16 @@ void PaintMenuButtons(PictureWriter& out) {
   }};
   for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
     if (index == 4) continue;
-    const QString caption = QString::fromLatin1(kCaptions[index]);
+    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
     for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
       const FaceColours& colours = flash[number - 1];
-      out.Add(pictures::MenuHighlight(index, number), size, [&](QPainter& p) {
-        PaintButtonFace(p, size, colours, Face::kOn,
-                        [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
-      });
+      out.Add(
+          pictures::MenuHighlight(index, number), size,
+          [&](QPainter& p) {
+            PaintButtonFace(p, size, colours, Face::kOn,
+                            [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
+          },
+          caption);
     }
   }
   // The close button's second face, worn while the credits run: a red "Close Now".
@@ -291,11 +296,14 @@ void PaintMenuButtons(PictureWriter& out) {
     const FaceColours blue = ColoursOf(face);
     const FaceColours colours{QColor(0xb8, 0x3a, 0x2c).lighter(face == Face::kOn ? 120 : 100),
                               QColor(0x6e, 0x1a, 0x12), blue.border, blue.ink};
-    out.Add(pictures::MenuHighlight(4, number), size, [&](QPainter& p) {
-      PaintButtonFace(p, size, colours, face, [&](QPainter& q, const QRectF& area) {
-        PaintCaption(q, area, QString::fromLatin1(kCloseNowCaption), colours.ink);
-      });
-    });
+    out.Add(
+        pictures::MenuHighlight(4, number), size,
+        [&](QPainter& p) {
+          PaintButtonFace(p, size, colours, face, [&](QPainter& q, const QRectF& area) {
+            PaintCaption(q, area, QString::fromLatin1(kCloseNowCaption), colours.ink);
+          });
+        },
+        QString::fromLatin1(kCloseNowCaption));
   }
 }
 
@@ -334,10 +342,13 @@ void PaintTransportButtons(PictureWriter& out) {
   for (const Transport which : {Transport::kRewind, Transport::kPlay, Transport::kPause}) {
     for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
       const FaceColours colours = ColoursOf(face);
-      out.Add(pictures::TransportButton(which, face), size, [&](QPainter& p) {
-        PaintButtonFace(p, size, colours, face,
-                        [&](QPainter& q, const QRectF& area) { PaintGlyph(q, area, which, colours.ink); });
-      });
+      out.Add(
+          pictures::TransportButton(which, face), size,
+          [&](QPainter& p) {
+            PaintButtonFace(p, size, colours, face,
+                            [&](QPainter& q, const QRectF& area) { PaintGlyph(q, area, which, colours.ink); });
+          },
+          pictures::TransportCaption(which));
     }
   }
 }

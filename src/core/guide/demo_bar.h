@@ -104,7 +104,7 @@ class DemoBar {
   void FormUnload();
   void FormResize();
   void FormPaint();
-  // A key released: its code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+  // A key released: its code and the shift mask (core/guide/keys.h).
   void FormKeyUp(int16_t KeyCode, int16_t Shift);
 
   // The buttons' and the player's events (wired by the constructor).

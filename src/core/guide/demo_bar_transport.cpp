@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/guide/keys.h"
 #include "core/media/scrolly.h"
 #include "core/media/slider.h"
 #include "core/media/video_player.h"
@@ -13,9 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr int16_t kShiftMaskCtrlAlt = 2 | 4;
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
+constexpr int16_t kShiftMaskCtrlAlt = keys::kCtrl | keys::kAlt;
 constexpr int32_t kRateStep = 100;
 constexpr int16_t kCloseButton = 4;
 
@@ -64,9 +63,14 @@ void DemoBar::Slider_Repositioned(int32_t lFrameNumber) {
 }
 
 void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
+  // Escape is the keyboard's pause.
+  if (KeyCode == keys::kEscape && Shift == 0) {
+    if (playback_.IsPlaying) sbPause_Click();
+    return;
+  }
   if (Shift != kShiftMaskCtrlAlt) return;
-  if (KeyCode == kKeypadPlus) playback_.PlaybackRate += kRateStep;
-  if (KeyCode == kKeypadMinus) playback_.PlaybackRate -= kRateStep;
+  if (KeyCode == keys::kKeypadPlus) playback_.PlaybackRate += kRateStep;
+  if (KeyCode == keys::kKeypadMinus) playback_.PlaybackRate -= kRateStep;
   controls_.vid.SetRate(RateForPlayer(playback_.PlaybackRate));
   // A rate change may leave the player stopped.
   if (playback_.IsPlaying) controls_.vid.Play();
@@ -75,7 +79,11 @@ void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
 void DemoBar::EnableMenu(bool flag) {
   // The close button stays usable at all times.
   for (int16_t index = 0; index < kMenuButtonCount; ++index) {
-    if (index != kCloseButton) controls_.sbOptions[static_cast<size_t>(index)]->SetEnabled(flag);
+    if (index == kCloseButton) continue;
+    SoftButton& button = *controls_.sbOptions[static_cast<size_t>(index)];
+    button.SetEnabled(flag);
+    // Seen to wait while the clip plays, the heading too.
+    button.SetWaiting(!flag);
   }
   // The heading of an open sub-menu is a title, never a button.
   if (menu_.HeadingButton != nullptr) menu_.HeadingButton->SetEnabled(false);

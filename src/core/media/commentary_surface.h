@@ -12,7 +12,8 @@ class CommentarySurface {
   virtual ~CommentarySurface() = default;
 
   // Renders the whole text once into a text image: white ground, black
-  // letters, one line every 16 pixels from the top, lines broken only at
+  // letters, one line every 16 pixels from the top, each Scrolly::kTextMargin
+  // from the left and cut that far from the right, lines broken only at
   // CR LF; an ampersand is not shown but underlines the character after it,
   // and two show one. Gives false when the image cannot be made, and then
   // holds no resources.

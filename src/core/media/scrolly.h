@@ -22,6 +22,12 @@ class Scrolly : public VideoPlayerListener {
   // the line's own frame.
   static constexpr int32_t kReadingTop = 30;
   static constexpr int32_t kLineHeight = 16;
+  // The control's width in pixels, that of its background picture.
+  static constexpr int32_t kWidth = 161;
+  // Letters keep this far from both sides, clear of the frame and of the
+  // 3-pixel marker of the current line; a line wider than kTextWidth is cut.
+  static constexpr int32_t kTextMargin = 6;
+  static constexpr int32_t kTextWidth = kWidth - 2 * kTextMargin;
   static constexpr std::chrono::milliseconds kRedrawInterval{20};
 
   // The surface and the timer must outlive the scroller; the timer ticks

@@ -28,4 +28,9 @@ void frmTooltip::ShowTip(int32_t lRight, int32_t lTop, int32_t lKey, int32_t lPa
 
 void frmTooltip::HideTip() { view_.SetShown(false); }
 
+const Tip* frmTooltip::TipFor(int32_t lKey) const {
+  const auto found = tips_.find(lKey);
+  return found == tips_.end() ? nullptr : &found->second;
+}
+
 }  // namespace orvane

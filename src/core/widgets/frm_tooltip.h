@@ -39,6 +39,8 @@ class frmTooltip {
   void ShowTip(int32_t lRight, int32_t lTop, int32_t lKey, int32_t lParentHeight);
   // Hides the window; its texts stay until the next ShowTip.
   void HideTip();
+  // The tip stored under lKey; null when there is none.
+  const Tip* TipFor(int32_t lKey) const;
 
  private:
   TooltipView& view_;

@@ -70,10 +70,21 @@ void PictureButton::Released(MouseButton button, ReleasedWhere where) {
   if (where == ReleasedWhere::OverButton) RaiseClicked();
 }
 
+void PictureButton::Activate() {
+  if (enabled_ && visible_) RaiseClicked();
+}
+
 void PictureButton::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   if (!enabled_) LoseThePointer();
+  view_.ShowEnabled(enabled_);
+  ShowFace();
+}
+
+void PictureButton::SetWaiting(bool waiting) {
+  if (waiting == waiting_) return;
+  waiting_ = waiting;
   ShowFace();
 }
 
@@ -132,6 +143,8 @@ PictureButton::Face PictureButton::ShownFace() const {
 }
 
 void PictureButton::ShowFace() {
+  // A flash is meant to be seen.
+  view_.ShowSubdued(waiting_ && !Flashing());
   switch (ShownFace()) {
     case Face::MouseOff:
       view_.ShowPicture(mouseOff_);

@@ -26,6 +26,11 @@ class PictureButtonView {
   // Placement in the window, in twips.
   virtual void Place(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
   virtual void SetShown(bool shown) = 0;
+  // false: the button ignores the user, so it takes no keyboard focus and
+  // the pointer over it says that a click will not act.
+  virtual void ShowEnabled(bool enabled) = 0;
+  // The subdued look of a button that waits, over its picture.
+  virtual void ShowSubdued(bool subdued) = 0;
 };
 
 class PictureButton : public SoftButton {
@@ -51,12 +56,16 @@ class PictureButton : public SoftButton {
   void PointerLeft();
   void Pressed(MouseButton button);
   void Released(MouseButton button, ReleasedWhere where);
+  // A press from the keyboard or from assistive technology: a click of a
+  // visible, enabled button.
+  void Activate();
 
   // SoftButton
   void SetEnabled(bool enabled) override;
   bool Enabled() const override { return enabled_; }
   void SetVisible(bool visible) override;
   bool Visible() const override { return visible_; }
+  void SetWaiting(bool waiting) override;
   int32_t Left() const override { return left_; }
   void SetLeft(int32_t left) override;
   int32_t Top() const override { return top_; }
@@ -89,6 +98,7 @@ class PictureButton : public SoftButton {
   std::array<PictureRef, kHighlightCount> highlights_;
   bool enabled_ = true;
   bool visible_ = true;
+  bool waiting_ = false;
   bool hovering_ = false;
   bool pressed_ = false;
   // 0 when not flashing, else the step under way, 1 to kFlashSteps - 1.

@@ -27,6 +27,9 @@ class SoftButton {
   virtual bool Enabled() const = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual bool Visible() const = 0;
+  // true while the button waits for the playing clip: it shows a subdued
+  // look (not while it flashes). Only the look; Enabled decides the clicks.
+  virtual void SetWaiting(bool waiting) = 0;
 
   // Placement in the window, in twips.
   virtual int32_t Left() const = 0;

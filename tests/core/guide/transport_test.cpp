@@ -2,6 +2,7 @@
 // flash cues, and finding the CD.
 #include <gmock/gmock.h>
 
+#include "core/guide/keys.h"
 #include "support/fake_guide.h"
 
 namespace orvane {
@@ -12,9 +13,9 @@ using ::testing::IsEmpty;
 using testing::FakeGuide;
 using Buttons = std::vector<int16_t>;
 
-constexpr int16_t kCtrlAlt = 6;
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
+constexpr int16_t kCtrlAlt = keys::kCtrl | keys::kAlt;
+using keys::kKeypadMinus;
+using keys::kKeypadPlus;
 
 class TransportTest : public ::testing::Test {
  protected:
@@ -62,6 +63,35 @@ TEST_F(TransportTest, PauseUnlocksTheMenuAndPlayLocksItAgain) {
   EXPECT_TRUE(guide_.vid.Playing());
   EXPECT_EQ(guide_.sliderView.lamp, Lamp::Green);
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{4}));
+}
+
+TEST_F(TransportTest, TheMenuIsSeenToWaitWhileAClipPlays) {
+  const auto waiting = [this] {
+    std::vector<int16_t> indices;
+    for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+      if (guide_.options[static_cast<size_t>(k)].waiting) indices.push_back(k);
+    }
+    return indices;
+  };
+  EXPECT_THAT(waiting(), IsEmpty());
+  PlayOverview();
+  EXPECT_EQ(waiting(), (Buttons{0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  guide_.pause.Click();
+  EXPECT_THAT(waiting(), IsEmpty());
+}
+
+TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
+  guide_.bar.FormKeyUp(keys::kEscape, 0);
+  EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
+  PlayOverview();
+  guide_.bar.FormKeyUp(keys::kEscape, keys::kShift);
+  EXPECT_TRUE(guide_.vid.Playing());
+  guide_.bar.FormKeyUp(keys::kEscape, 0);
+  EXPECT_FALSE(guide_.vid.Playing());
+  EXPECT_FALSE(guide_.bar.Playback().IsPlaying);
+  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  // Escape never sets the rate.
+  EXPECT_THAT(guide_.vid.calls().rates, IsEmpty());
 }
 
 TEST_F(TransportTest, RewindPlaysOnOrWaitsAtTheStart) {
@@ -138,8 +168,8 @@ TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
   EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300));
   EXPECT_EQ(guide_.vid.calls().play, playsBefore + 3);
 
-  guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt | 1);  // with Shift
-  guide_.bar.FormKeyUp(kKeypadPlus, 2);             // Ctrl alone
+  guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt | keys::kShift);
+  guide_.bar.FormKeyUp(kKeypadPlus, keys::kCtrl);
   EXPECT_EQ(guide_.vid.calls().rates.size(), 3u);
   guide_.bar.FormKeyUp('A', kCtrlAlt);
   EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300, 1300));

@@ -22,8 +22,12 @@ class RecordingView : public PictureButtonView {
   }
   void Place(int32_t l, int32_t t, int32_t w, int32_t h) override { placement = {l, t, w, h}; }
   void SetShown(bool s) override { this->shownOnScreen = s; }
+  void ShowEnabled(bool e) override { enabled = e; }
+  void ShowSubdued(bool s) override { subdued = s; }
 
   std::string shown;
+  bool enabled = true;
+  bool subdued = false;
   std::array<int32_t, 4> placement{};
   bool shownOnScreen = true;
 };
@@ -152,6 +156,33 @@ TEST_F(PictureButtonTest, PlacementGoesToTheView) {
   button_.SetTop(1106);
   EXPECT_EQ(view_.placement, (std::array<int32_t, 4>{100, 1106, 1200, 525}));
   EXPECT_EQ(button_.Top(), 1106);
+}
+
+TEST_F(PictureButtonTest, TheKeyboardPressesOnlyAVisibleEnabledButton) {
+  button_.Activate();
+  EXPECT_EQ(clicks_, 1);
+  button_.SetEnabled(false);
+  EXPECT_FALSE(view_.enabled);
+  button_.Activate();
+  button_.SetEnabled(true);
+  EXPECT_TRUE(view_.enabled);
+  button_.SetVisible(false);
+  button_.Activate();
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(PictureButtonTest, AWaitingButtonLooksSubduedExceptWhileItFlashes) {
+  button_.SetWaiting(true);
+  EXPECT_TRUE(view_.subdued);
+  // Waiting is a look only.
+  button_.Activate();
+  EXPECT_EQ(clicks_, 1);
+  button_.Flash();
+  EXPECT_FALSE(view_.subdued);
+  for (int step = 1; step < PictureButton::kFlashSteps; ++step) timer_.Tick();
+  EXPECT_TRUE(view_.subdued);
+  button_.SetWaiting(false);
+  EXPECT_FALSE(view_.subdued);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,32 @@ TEST_F(QtQuestionWindowTest, AccessKeysPressTheirButtonsWithAltOrAlone) {
     EXPECT_EQ(presses, std::vector<size_t>{c.button})
         << c.design.caption << " " << QKeySequence(c.key | c.modifiers).toString().toStdString();
   }
+}
+
+TEST_F(QtQuestionWindowTest, TheFirstButtonHasTheFocusAndTabGoesRoundTheButtons) {
+  for (const QuestionDesign* design : {&frmAskIntAcc::Design(), &frmOfferISP::Design(), &frmMoreTests::Design()}) {
+    window_.Load(*design);
+    const auto presses = PressesWhileShown([&] {
+      const QList<QPushButton*> buttons = Buttons();
+      EXPECT_EQ(window_.focusWidget(), buttons.front()) << design->caption;
+      for (qsizetype k = 1; k <= buttons.size(); ++k) {
+        QTest::keyClick(window_.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window_.focusWidget(), buttons[k % buttons.size()]) << design->caption << " Tab " << k;
+      }
+      QTest::keyClick(window_.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(window_.focusWidget(), buttons.back()) << design->caption;
+      QTest::keyClick(window_.focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_EQ(presses, std::vector<size_t>{Buttons().size() - 1}) << design->caption;
+  }
+}
+
+TEST_F(QtQuestionWindowTest, AssistiveTechnologySeesADialogNamedByItsCaption) {
+  window_.Load(frmOfferISP::Design());
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&window_);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->role(), QAccessible::Dialog);
+  EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), frmOfferISP::Design().caption);
 }
 
 TEST_F(QtQuestionWindowTest, OnlyItsButtonsEndTheShowing) {

@@ -132,8 +132,35 @@ TEST_F(ScrollyWidgetTest, AmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
   EXPECT_EQ(BlackRows(shown).last, BlackRows(plain).last);
 }
 
+int LeftmostBlack(const QImage& picture) {
+  for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+      if (picture.pixelColor(x, y) == Qt::black) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(ScrollyWidgetTest, LettersKeepAMarginOnBothSides) {
+  Load("0:HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH\r\n10:\r\n");
+  widget_.Core().Position(0);
+  const QImage picture = Picture();
+  EXPECT_GE(LeftmostBlack(picture), Scrolly::kTextMargin);
+  EXPECT_LT(RightmostBlack(picture), Scrolly::kWidth - Scrolly::kTextMargin);
+  EXPECT_GE(RightmostBlack(picture), Scrolly::kWidth - Scrolly::kTextMargin - 3);
+}
+
+TEST(CommentaryFontTest, ALinesWidthIsWhatItsLettersTakeAcross) {
+  EXPECT_EQ(CommentaryLineWidth(""), 0);
+  EXPECT_GT(CommentaryLineWidth("HH"), CommentaryLineWidth("H"));
+  // An ampersand only underlines; two show one.
+  EXPECT_EQ(CommentaryLineWidth("H&H"), CommentaryLineWidth("HH"));
+  EXPECT_GT(CommentaryLineWidth("H&&H"), CommentaryLineWidth("HH"));
+  EXPECT_GT(CommentaryLineWidth("made by the ORVANE Guide team."), Scrolly::kTextWidth);
+}
+
 TEST(CommentaryFontTest, CharacterBoxFitsTheSixteenPixelLine) {
-  const QFont font = ScrollyWidget::CommentaryFont();
+  const QFont font = CommentaryFont();
   EXPECT_LE(QFontMetrics(font).height(), 16);
   EXPECT_GE(QFontMetrics(font).height(), 14);
   EXPECT_THAT(QFontInfo(font).family().toStdString(),

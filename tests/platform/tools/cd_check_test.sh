@@ -89,6 +89,24 @@ check "$work/padded" "$work/padding"
 expect 0 "$work/padding" "cd-check: 0 error(s), 0 warning(s) in $work/padded"
 rm -rf "$work/padded"
 
+# Commentary wider than its box: the sentence as one line is named with its
+# clip, line and width; broken by --wrap it fits, each line measured the
+# same way, and the lines joined give the sentence back.
+sentence="The ORVANE Guide was made by the ORVANE Guide team, with thanks to everyone who helped."
+printf '10:Short.\r\n20:%s\r\n' "$sentence" > "$work/cd/scripts/byow1.spe"
+check "$work/cd" "$work/wide"
+grep -qE '^scripts/byow1\.spe:2: warning: line 2 of clip "byow1\." is [0-9]+ pixels wide, wider than the commentary box.s 149: the box cuts it$' \
+  "$work/wide" || fail "no warning about the wide line: $(grep byow1 "$work/wide")"
+grep -q 'byow1\.spe:1:' "$work/wide" && fail "the short line is named as wide"
+mapfile -t wrapped < <(printf '%s\n' "$sentence" | "$cd_check" --wrap)
+[[ "${wrapped[-1]}" == "" ]] || fail "the wrapped sentence does not end with an empty line"
+unset 'wrapped[-1]'
+((${#wrapped[@]} >= 3)) || fail "the sentence took ${#wrapped[@]} line(s)"
+[[ "${wrapped[*]}" == "$sentence" ]] || fail "the wrapped lines say: ${wrapped[*]}"
+{ for k in "${!wrapped[@]}"; do printf '%d:%s\r\n' "$((10 * (k + 1)))" "${wrapped[k]}"; done; } > "$work/cd/scripts/byow1.spe"
+check "$work/cd" "$work/fitted"
+grep -q 'byow1\.spe:.*pixels wide' "$work/fitted" && fail "a wrapped line is still too wide: $(grep byow1 "$work/fitted")"
+
 # No folder at all, and a wrong call.
 check "$work/nothing" "$work/none"
 expect 1 "$work/none" "error: $work/nothing is not a folder"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "platform/widgets/pointer_events.h"
 
 namespace orvane::qt {
@@ -71,6 +73,43 @@ TEST_F(SoftButtonWidgetTest, PlacedAndShownInTwips) {
   window.show();
   button.Core().SetVisible(false);
   EXPECT_FALSE(button.isVisible());
+}
+
+TEST_F(SoftButtonWidgetTest, EnterAndSpacePressAnEnabledButtonThatTakesTheFocus) {
+  EXPECT_EQ(button_.focusPolicy(), Qt::TabFocus);
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&button_, key);
+  EXPECT_EQ(clicks_, 3);
+  button_.Core().SetEnabled(false);
+  EXPECT_EQ(button_.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(button_.cursor().shape(), Qt::ForbiddenCursor);
+  QTest::keyClick(&button_, Qt::Key_Space);
+  EXPECT_EQ(clicks_, 3);
+  button_.Core().SetEnabled(true);
+  EXPECT_EQ(button_.focusPolicy(), Qt::TabFocus);
+  EXPECT_EQ(button_.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(SoftButtonWidgetTest, TheFocusShowsAsARingAndWaitingAsASubduedFace) {
+  QWidget window;
+  // One face for all, wherever the pointer is.
+  const QImage face = testing::Solid({80, 35}, kOff);
+  SoftButtonWidget button({face, face, face, {}}, 15, &window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto pixel = [&button](QPoint at) { return button.grab().toImage().pixelColor(at); };
+  const QPoint ring(40, 3), middle(40, 17);
+  button.clearFocus();
+  EXPECT_EQ(pixel(ring), kOff);
+  button.setFocus();
+  EXPECT_NE(pixel(ring), kOff);
+  EXPECT_EQ(pixel(middle), kOff);
+  button.clearFocus();
+  EXPECT_EQ(pixel(ring), kOff);
+
+  button.Core().SetWaiting(true);
+  EXPECT_NE(pixel(middle), kOff);
+  button.Core().SetWaiting(false);
+  EXPECT_EQ(pixel(middle), kOff);
 }
 
 }  // namespace

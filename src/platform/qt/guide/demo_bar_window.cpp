@@ -9,14 +9,11 @@
 
 #include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/guide/key_translation.h"
 #include "platform/qt/resources/picture_names.h"
 
 namespace orvane::qt {
 namespace {
-
-// The key codes the guide's speed keys are known by.
-constexpr int16_t kKeypadPlus = 107;
-constexpr int16_t kKeypadMinus = 109;
 
 QImage Picture(const QString& name) { return QImage(name); }
 
@@ -36,20 +33,6 @@ SoftButtonPictures TransportPictures(pictures::Transport which) {
           Picture(pictures::TransportButton(which, pictures::Face::kOn)),
           Picture(pictures::TransportButton(which, pictures::Face::kDown)),
           {}};
-}
-
-int16_t KeyCodeOf(const QKeyEvent& event) {
-  if (event.modifiers() & Qt::KeypadModifier) {
-    if (event.key() == Qt::Key_Plus) return kKeypadPlus;
-    if (event.key() == Qt::Key_Minus) return kKeypadMinus;
-  }
-  return static_cast<int16_t>(event.key() & 0x7fff);
-}
-
-int16_t ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
-  return static_cast<int16_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
-                              ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-                              ((modifiers & Qt::AltModifier) ? 4 : 0));
 }
 
 }  // namespace
@@ -77,13 +60,16 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
   // button. The docking takes the frame away while docked.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  // The window sees every key first: its controls never take the focus.
+  // Every key release reaches the window: the buttons, which take the focus
+  // for the keyboard's way through them, pass releases on.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int index = 0; index < kMenuButtonCount; ++index) {
     sbOptions_[static_cast<size_t>(index)] =
         std::make_unique<SoftButtonWidget>(MenuButtonPictures(index), twipsPerPixel, this);
   }
+  slider_.setAccessibleName("Position");
+  scrolly_.setAccessibleName("Commentary");
 }
 
 DemoBarWindow::~DemoBarWindow() {
@@ -111,6 +97,17 @@ void DemoBarWindow::Load(const TwipRect& design) {
 }
 
 void DemoBarWindow::Show() {
+  // The tips are registered by now: they describe their buttons.
+  for (int index = 0; index < kMenuButtonCount; ++index) {
+    if (const Tip* tip = tipWindow_.Core().TipFor(index)) {
+      QString description = QString::fromStdString(tip->Msg).replace("\r\n", "\n");
+      if (!tip->RunningTime.empty()) description += "\n" + QString::fromStdString(tip->RunningTime);
+      sbOptions_[static_cast<size_t>(index)]->setAccessibleDescription(description);
+    }
+  }
+  // The window holds the keys until Tab brings them to a button, in the
+  // guide's order rather than Qt's chain.
+  setFocus(Qt::OtherFocusReason);
   show();
   MarkStartup("window shown");
 }
@@ -194,9 +191,62 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
   afterFirstPaint_.clear();
 }
 
+bool DemoBarWindow::MoveFocus(FocusScope scope, FocusStep step) {
+  std::array<SoftButton*, kMenuButtonCount> menu{};
+  std::array<SoftButtonWidget*, kMenuButtonCount + 3> widgets{};
+  for (size_t k = 0; k < menu.size(); ++k) {
+    menu[k] = &sbOptions_[k]->Core();
+    widgets[k] = sbOptions_[k].get();
+  }
+  const std::array<SoftButton*, 3> transport{&sbRewind_.Core(), &sbPlay_.Core(), &sbPause_.Core()};
+  widgets[kMenuButtonCount] = &sbRewind_;
+  widgets[kMenuButtonCount + 1] = &sbPlay_;
+  widgets[kMenuButtonCount + 2] = &sbPause_;
+  const std::array<std::span<SoftButton* const>, 2> groups{menu, transport};
+  const auto order = FocusOrder(std::span(groups).first(scope == FocusScope::MenuOnly ? 1 : 2));
+
+  const SoftButton* current = nullptr;
+  for (SoftButtonWidget* widget : widgets) {
+    if (widget->hasFocus()) current = &widget->Core();
+  }
+  const SoftButton* target = StepFocus(order, current, step);
+  for (SoftButtonWidget* widget : widgets) {
+    if (&widget->Core() == target) {
+      widget->setFocus(step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DemoBarWindow::focusNextPrevChild(bool next) {
+  return MoveFocus(FocusScope::MenuAndTransport, next ? FocusStep::Next : FocusStep::Previous);
+}
+
+void DemoBarWindow::keyPressEvent(QKeyEvent* event) {
+  // With Ctrl or Alt an arrow is another key, for the key handler.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      MoveFocus(FocusScope::MenuOnly, FocusStep::Next);
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      MoveFocus(FocusScope::MenuOnly, FocusStep::Previous);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
 void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat() && handlers_.keyUp) {
-    handlers_.keyUp(KeyCodeOf(*event), ShiftMaskOf(event->modifiers()));
+    const GuideKey key = TranslateKey(*event, ServerFirstLevelKeysym);
+    handlers_.keyUp(key.keyCode, key.shift);
   }
   QWidget::keyReleaseEvent(event);
 }

@@ -13,6 +13,7 @@
 
 #include "core/guide/demo_bar.h"
 #include "core/guide/demo_bar_view.h"
+#include "core/widgets/focus_order.h"
 #include "core/widgets/frm_tooltip.h"
 #include "platform/qt/basics/qt_timer.h"
 #include "platform/qt/media/mpv_video_player.h"
@@ -35,7 +36,7 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   struct Handlers {
     std::function<void()> resize;
     std::function<void()> paint;
-    // The key's code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+    // The key's code and the shift mask, as in core/guide/keys.h.
     std::function<void(int16_t keyCode, int16_t shift)> keyUp;
     // Once, when the window unloads, before it is destroyed.
     std::function<void()> unload;
@@ -67,13 +68,18 @@ class DemoBarWindow : public QWidget, public DemoBarView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget& ControlWidget(WindowControl control) const;
   const QImage& SkinImage(SkinPicture picture) const;
   TwipSize TwipsOf(QSize pixels) const;
+  enum class FocusScope { MenuOnly, MenuAndTransport };
+  // Moves the keyboard focus one button on; false when no button takes it.
+  bool MoveFocus(FocusScope scope, FocusStep step);
 
   const double twipsPerPixel_;
   Handlers handlers_;

@@ -70,6 +70,8 @@ void QtQuestionWindow::Move(int32_t left, int32_t top) {
 
 void QtQuestionWindow::ShowModal(const std::function<void(size_t button)>& onClick) {
   onClick_ = onClick;
+  // The keyboard starts on the first button, whatever had the focus before.
+  if (!buttons_.empty()) buttons_.front()->setFocus(Qt::OtherFocusReason);
   exec();
   onClick_ = nullptr;
 }

@@ -1,11 +1,11 @@
 #include "platform/qt/media/scrolly_widget.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/qt/widgets/sans_serif_font.h"
 
 namespace orvane::qt {
 namespace {
@@ -13,17 +13,6 @@ namespace {
 constexpr int kLineHeight = Scrolly::kLineHeight;
 
 }  // namespace
-
-QFont ScrollyWidget::CommentaryFont() {
-  QFont font = ClosestToMsSansSerif();
-  font.setStyleStrategy(QFont::NoAntialias);
-  // The largest size whose character box (ascent and descent) fits 16 pixels.
-  for (int pixels = kLineHeight; pixels > 1; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).height() <= kLineHeight) break;
-  }
-  return font;
-}
 
 ScrollyWidget::ScrollyWidget(QImage background, QWidget* parent)
     : QWidget(parent), background_(background.convertToFormat(QImage::Format_RGB32)) {
@@ -46,13 +35,16 @@ bool ScrollyWidget::BuildResources(const std::string& wholeText) {
 const QImage& ScrollyWidget::LineImage(qsizetype line) {
   QImage& image = lineImages_[static_cast<size_t>(line)];
   if (!image.isNull()) return image;
-  // Only the control's width of a line can ever be seen.
+  // Only the control's width of a line can ever be seen; the letters keep a
+  // margin on both sides, clear of the frame and the current-line marker.
   image = QImage(width(), kLineHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font_);
   painter.setPen(Qt::black);
-  painter.drawText(image.rect(),
+  const QRect text = image.rect().adjusted(Scrolly::kTextMargin, 0, -Scrolly::kTextMargin, 0);
+  painter.setClipRect(text);
+  painter.drawText(text,
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
                    lines_[line]);
   return image;
@@ -65,7 +57,29 @@ void ScrollyWidget::ReleaseResources() {
   showingBackBuffer_ = false;
 }
 
+QString ScrollyWidget::SpokenLine() const {
+  const qsizetype index = scrolly_.CurrentLine() - 1;
+  if (index < 0 || index >= lines_.size()) return {};
+  QString shown;
+  const QString& line = lines_[index];
+  for (qsizetype k = 0; k < line.size(); ++k) {
+    // "&x" shows x underlined, "&&" one ampersand.
+    if (line[k] == '&' && k + 1 < line.size()) ++k;
+    shown += line[k];
+  }
+  return shown;
+}
+
+void ScrollyWidget::AnnounceSpokenLine() {
+  const QString line = SpokenLine();
+  if (line == announcedLine_) return;
+  QAccessibleTextUpdateEvent changed(this, 0, announcedLine_, line);
+  announcedLine_ = line;
+  QAccessible::updateAccessibility(&changed);
+}
+
 void ScrollyWidget::Draw(int32_t textTop) {
+  AnnounceSpokenLine();
   // The redraws come every 20 ms and the frames every 67: most would put
   // the same picture on the screen again.
   if (showingBackBuffer_ && drawnTextTop_ == textTop) return;

@@ -11,19 +11,20 @@
 
 #include "core/media/scrolly.h"
 #include "platform/qt/basics/qt_timer.h"
+#include "platform/qt/media/commentary_font.h"
 
 namespace orvane::qt {
 
 class ScrollyWidget : public QWidget, public CommentarySurface {
  public:
-  // The control takes the size of its background picture (161 x 60 in the skin).
+  // The control takes the size of its background picture (161 x 60 in the
+  // skin, Scrolly::kWidth across).
   explicit ScrollyWidget(QImage background, QWidget* parent = nullptr);
 
   Scrolly& Core() { return scrolly_; }
-
-  // The closest installed match for "MS Sans Serif" with a character box 16
-  // pixels high, drawn without smoothing as that bitmap font was.
-  static QFont CommentaryFont();
+  // The line being spoken as it shows (ampersands as drawn); empty when
+  // there are no lines.
+  QString SpokenLine() const;
 
   // CommentarySurface
   bool BuildResources(const std::string& wholeText) override;
@@ -37,6 +38,8 @@ class ScrollyWidget : public QWidget, public CommentarySurface {
  private:
   // The text image's band of one line, rendered the first time it is seen.
   const QImage& LineImage(qsizetype line);
+  // Tells assistive technology when the spoken line changes.
+  void AnnounceSpokenLine();
 
   QImage background_;
   QImage backBuffer_;
@@ -49,6 +52,7 @@ class ScrollyWidget : public QWidget, public CommentarySurface {
   // What the control shows: the back buffer once a redraw has put text on it,
   // the bare background when it comes on screen again.
   bool showingBackBuffer_ = false;
+  QString announcedLine_;
   // Where the back buffer's text stands, while it shows.
   int32_t drawnTextTop_ = 0;
   QtTimer timer_;

@@ -1,7 +1,10 @@
 #include "platform/qt/media/slider_widget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/widgets/qt_mouse_button.h"
 #include "platform/qt/basics/twips.h"
@@ -24,6 +27,15 @@ void SliderWidget::MoveThumb(int32_t left, int32_t top) {
   if (moved == thumb_) return;
   thumb_ = moved;
   update();
+  QAccessibleValueChangeEvent changed(this, PositionPercent());
+  QAccessible::updateAccessibility(&changed);
+}
+
+int SliderWidget::PositionPercent() const {
+  const double track = slider_.TrackEnd() - slider_.TrackStart();
+  if (track <= 0) return 0;
+  return std::clamp(static_cast<int>(std::lround(100 * (slider_.ThumbLeft() - slider_.TrackStart()) / track)), 0,
+                    100);
 }
 
 void SliderWidget::ShowLamp(Lamp lamp) {

@@ -25,6 +25,8 @@ class SliderWidget : public QWidget, public SliderView {
   SliderWidget(SliderPictures pictures, double twipsPerPixel, QWidget* parent = nullptr);
 
   Slider& Core() { return slider_; }
+  // How far along its track the thumb stands, 0 to 100.
+  int PositionPercent() const;
 
   // SliderView
   void MoveThumb(int32_t left, int32_t top) override;

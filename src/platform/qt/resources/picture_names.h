@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace orvane::qt::pictures {
 
@@ -41,6 +42,20 @@ enum class Transport { kRewind, kPlay, kPause };
 
 inline constexpr int kMenuButtonCount = 16;
 
+// The captions the menu buttons' pictures show, by index. Button 4 shows its
+// second caption while the credits run.
+inline constexpr std::array<const char*, kMenuButtonCount> kMenuCaptions = {
+    "Overview",       "Getting Connected", "Build a Web Site", "Add Ordering",
+    "Close Guide",    "Overview",          "Hardware Tests",   "Internet Provider",
+    "Optimise",       "Main Menu",         "Next Step",        "Replay Step",
+    "Main Menu",      "Next Step",         "Replay Step",      "Main Menu"};
+inline constexpr char kCloseNowCaption[] = "Close Now";
+
+// A button picture carries its caption as this text of the image (a PNG text
+// chunk), so a button is named by the face it shows, the close button's
+// second face included.
+inline constexpr char kCaptionKey[] = "Caption";
+
 inline QString FaceName(Face face) {
   switch (face) {
     case Face::kOff: return QStringLiteral("off");
@@ -55,6 +70,16 @@ inline QString TransportName(Transport which) {
     case Transport::kRewind: return QStringLiteral("rewind");
     case Transport::kPlay: return QStringLiteral("play");
     case Transport::kPause: return QStringLiteral("pause");
+  }
+  return {};
+}
+
+// What a transport button does, as its glyph shows it.
+inline QString TransportCaption(Transport which) {
+  switch (which) {
+    case Transport::kRewind: return QStringLiteral("Rewind");
+    case Transport::kPlay: return QStringLiteral("Play");
+    case Transport::kPause: return QStringLiteral("Pause");
   }
   return {};
 }

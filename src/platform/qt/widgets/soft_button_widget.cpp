@@ -1,17 +1,30 @@
 #include "platform/qt/widgets/soft_button_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/widgets/qt_mouse_button.h"
 #include "platform/qt/widgets/qt_picture.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/resources/picture_names.h"
 
 namespace orvane::qt {
+namespace {
+
+// The skin's colour for what wants attention, and the corners of its faces.
+const QColor kSkinAmber(0xff, 0xb8, 0x2e);
+constexpr double kFaceCornerRadius = 7;
+// A waiting button lets the skin show through it.
+constexpr double kSubduedOpacity = 0.4;
+
+}  // namespace
 
 SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double twipsPerPixel,
                                    QWidget* parent)
     : QWidget(parent), twipsPerPixel_(twipsPerPixel) {
+  // The keyboard's, not the pointer's: a click leaves no ring behind.
+  setFocusPolicy(Qt::TabFocus);
   button_.SetMouseOffPicture(MakePicture(pictures.mouseOff));
   button_.SetMouseOnPicture(MakePicture(pictures.mouseOn));
   button_.SetMouseDownPicture(MakePicture(pictures.mouseDown));
@@ -24,6 +37,9 @@ SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double tw
 
 void SoftButtonWidget::ShowPicture(const PictureRef& picture) {
   face_ = ImageOf(picture);
+  // Named by the caption its face shows, for assistive technology.
+  const QString caption = face_.text(pictures::kCaptionKey);
+  if (!caption.isEmpty() && caption != accessibleName()) setAccessibleName(caption);
   update();
 }
 
@@ -34,9 +50,47 @@ void SoftButtonWidget::Place(int32_t left, int32_t top, int32_t width, int32_t h
 
 void SoftButtonWidget::SetShown(bool shown) { setVisible(shown); }
 
+void SoftButtonWidget::ShowEnabled(bool enabled) {
+  setFocusPolicy(enabled ? Qt::TabFocus : Qt::NoFocus);
+  if (enabled) {
+    unsetCursor();
+  } else {
+    setCursor(Qt::ForbiddenCursor);
+    // The keys go on to the window rather than to a button that ignores them.
+    if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void SoftButtonWidget::ShowSubdued(bool subdued) {
+  if (subdued == subdued_) return;
+  subdued_ = subdued;
+  update();
+}
+
 void SoftButtonWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setOpacity(subdued_ ? kSubduedOpacity : 1.0);
   painter.drawImage(0, 0, face_);
+  if (!hasFocus()) return;
+  painter.setOpacity(1.0);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kSkinAmber, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), kFaceCornerRadius - 2,
+                          kFaceCornerRadius - 2);
+}
+
+void SoftButtonWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) button_.Activate();
+      return;
+    default:
+      // Arrows, Escape and the rest are the window's.
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void SoftButtonWidget::enterEvent(QEnterEvent*) { button_.PointerEntered(); }

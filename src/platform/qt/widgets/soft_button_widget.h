@@ -1,5 +1,6 @@
 // A soft button on the desktop: draws the face its PictureButton chooses and
-// forwards the pointer to it.
+// forwards the pointer and the keyboard to it. It takes the keyboard focus
+// while enabled (Enter and Space press it) and shows the focus as a ring.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,8 @@ class SoftButtonWidget : public QWidget, public PictureButtonView {
   void ShowPicture(const PictureRef& picture) override;
   void Place(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void SetShown(bool shown) override;
+  void ShowEnabled(bool enabled) override;
+  void ShowSubdued(bool subdued) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,10 +41,12 @@ class SoftButtonWidget : public QWidget, public PictureButtonView {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const double twipsPerPixel_;
   QImage face_;
+  bool subdued_ = false;
   QtTimer flashTimer_;
   PictureButton button_{*this, flashTimer_};
 };

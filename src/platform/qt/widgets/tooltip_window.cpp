@@ -41,6 +41,8 @@ TooltipWindow::TooltipWindow(double twipsPerPixel)
 
 void TooltipWindow::SetTexts(const std::string& message, const std::string& runningTime) {
   message_.setText(LabelText(message));
+  setAccessibleName(message_.text());
+  setAccessibleDescription(LabelText(runningTime));
   message_.setFixedHeight(message_.heightForWidth(message_.width()));
   runningTime_.setText(LabelText(runningTime));
   runningTime_.adjustSize();

@@ -1,0 +1,63 @@
+// The keyboard's way through the buttons.
+#include "core/widgets/focus_order.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "support/fake_soft_button.h"
+
+namespace orvane {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeSoftButton;
+
+class FocusOrderTest : public ::testing::Test {
+ protected:
+  FocusOrderTest() {
+    // A menu standing out of index order, and a transport row.
+    const std::array<int32_t, 4> menuTops{3000, 1000, 2000, 4000};
+    for (size_t k = 0; k < menu_.size(); ++k) menu_[k].SetTop(menuTops[k]);
+    for (size_t k = 0; k < transport_.size(); ++k) {
+      transport_[k].SetTop(500);
+      transport_[k].SetLeft(static_cast<int32_t>(900 - 300 * k));
+    }
+  }
+  std::vector<const SoftButton*> Order() {
+    const std::array<std::span<SoftButton* const>, 2> groups{menuPointers_, transportPointers_};
+    return FocusOrder(groups);
+  }
+
+  std::array<FakeSoftButton, 4> menu_;
+  std::array<FakeSoftButton, 3> transport_;
+  std::array<SoftButton*, 4> menuPointers_{&menu_[0], &menu_[1], &menu_[2], &menu_[3]};
+  std::array<SoftButton*, 3> transportPointers_{&transport_[0], &transport_[1], &transport_[2]};
+};
+
+TEST_F(FocusOrderTest, GroupsInTurnEachInScreenOrder) {
+  EXPECT_THAT(Order(), ElementsAre(&menu_[1], &menu_[2], &menu_[0], &menu_[3], &transport_[2],
+                                   &transport_[1], &transport_[0]));
+}
+
+TEST_F(FocusOrderTest, HiddenAndDisabledButtonsAreLeftOut) {
+  menu_[2].SetVisible(false);
+  menu_[0].SetEnabled(false);
+  transport_[1].SetEnabled(false);
+  EXPECT_THAT(Order(), ElementsAre(&menu_[1], &menu_[3], &transport_[2], &transport_[0]));
+}
+
+TEST_F(FocusOrderTest, StepsGoRoundAndStartAtAnEnd) {
+  const std::vector<const SoftButton*> order = Order();
+  EXPECT_EQ(StepFocus(order, &menu_[1], FocusStep::Next), &menu_[2]);
+  EXPECT_EQ(StepFocus(order, &menu_[2], FocusStep::Previous), &menu_[1]);
+  EXPECT_EQ(StepFocus(order, &transport_[0], FocusStep::Next), &menu_[1]);
+  EXPECT_EQ(StepFocus(order, &menu_[1], FocusStep::Previous), &transport_[0]);
+  // Nothing focused yet, or a button that has just left the order.
+  EXPECT_EQ(StepFocus(order, nullptr, FocusStep::Next), &menu_[1]);
+  EXPECT_EQ(StepFocus(order, nullptr, FocusStep::Previous), &transport_[0]);
+  EXPECT_EQ(StepFocus({}, &menu_[1], FocusStep::Next), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
