@@ -16,13 +16,9 @@ namespace {
 // Gaps of the layout, in pixels.
 constexpr double kVideoBorderTop = 5;
 constexpr double kGapBelow = 2;
-constexpr double kMenuGapAbove = 4;
-constexpr double kMenuGapBelow = 5;
 // The video's own size, in pixels.
 constexpr double kVideoWidth = 160;
 constexpr double kVideoHeight = 120;
-// Between the heading and its sub-menu, in twips.
-constexpr int32_t kHeadingGap = 60;
 
 }  // namespace
 
@@ -64,32 +60,15 @@ void DemoBar::FormResize() {
   const double scriptBorderTop = rewind.Top() + rewind.Height() + PixelsDown(kGapBelow);
   const double scriptBorderLeft = (width - scriptBorder.Width) / 2;
   view.PlaceControl(WindowControl::picScriptBorder, scriptBorderLeft, scriptBorderTop);
-  scriptBorderBottom_ = scriptBorderTop + scriptBorder.Height;
 
   const TwipSize scrolly = view.ControlSize(WindowControl::Scrolly);
   view.PlaceControl(WindowControl::Scrolly,
                     scriptBorderLeft + (scriptBorder.Width - scrolly.Width) / 2,
                     scriptBorderTop + (scriptBorder.Height - scrolly.Height) / 2);
 
-  const int32_t wholeHeight = RoundHalfEven(window.Height);
-  if (menu_.HeadingButton == nullptr) {
-    MainMenuSpace(wholeHeight);
-    MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
-  } else {
-    SubMenuSpace(wholeHeight);
-    menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
-  }
-}
-
-void DemoBar::MainMenuSpace(int32_t windowHeight) {
-  menu_.MenuTop = RoundHalfEven(scriptBorderBottom_ + PixelsDown(kMenuGapAbove));
-  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
-}
-
-void DemoBar::SubMenuSpace(int32_t windowHeight) {
-  const SoftButton& heading = *menu_.HeadingButton;
-  menu_.MenuTop = heading.Top() + heading.Height() + kHeadingGap;
-  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+  // The menu goes below the commentary's frame.
+  menu_.LayOut(scriptBorderTop + scriptBorder.Height, RoundHalfEven(window.Height),
+               RoundHalfEven(width));
 }
 
 void DemoBar::FormPaint() {
@@ -107,10 +86,6 @@ void DemoBar::FormPaint() {
   }
   view.DrawPicture(SkinPicture::mpicBottom, RoundHalfEven(height - bottomHeight));
 }
-
-int32_t DemoBar::WindowWidth() { return RoundHalfEven(ports_.form.Placement().Width); }
-
-int32_t DemoBar::WindowHeight() { return RoundHalfEven(ports_.form.Placement().Height); }
 
 double DemoBar::PixelsAcross(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelX());

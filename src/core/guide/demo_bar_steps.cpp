@@ -4,7 +4,6 @@
 // or the end of the section or of the guide.
 #include "core/guide/demo_bar.h"
 
-#include "core/basics/boolean_text.h"
 #include "core/basics/rounding.h"
 #include "core/docking/app_bar_form.h"
 #include "core/guide/clip_names.h"
@@ -16,16 +15,9 @@
 #include "core/media/video_player.h"
 #include "core/system/globals.h"
 #include "core/system/message_boxes.h"
-#include "core/system/settings_store.h"
 #include "core/widgets/soft_button.h"
 
 namespace orvane {
-namespace {
-
-constexpr const char* kOwnAccessAnswer = "You said that you had internet access";
-
-}  // namespace
-
 void DemoBar::vid_PlaybackEnded() {
   if (!loaded_) return;
   playback_.IsPlaying = false;
@@ -67,7 +59,7 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
     case FinishedClip::IspDontKnow:
       StartTestRun(3, [this] {
         DetectIsp();
-        if (results_.IspFound) TestPhoneLine();
+        if (readiness_.Results().IspFound) TestPhoneLine();
       });
       return;
     case FinishedClip::FreeAccessOffer:
@@ -108,8 +100,7 @@ void DemoBar::AskInternetAccess() {
   switch (askIntAcc_.InternetAccess(DialogTop(), DialogRight())) {
     case frmAskIntAcc::kHaveAccess:
       Enqueue(clips::kIspYes);
-      results_.IspNames = {kOwnAccessAnswer};
-      ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "ISP", kOwnAccessAnswer);
+      readiness_.RecordOwnAccess();
       WriteReport();
       break;
     case frmAskIntAcc::kNoAccess:
@@ -121,8 +112,7 @@ void DemoBar::AskInternetAccess() {
     default:
       break;
   }
-  controls_.slider.SetEnabled(true);
-  PlayClip();
+  PlayQueued();
 }
 
 void DemoBar::AskForMoreTests() {
@@ -142,7 +132,7 @@ void DemoBar::FollowTestRun() {
   switch (playback_.GuideState) {
     case 1:
       ApplyModemOverride();
-      Enqueue(results_.ModemFound ? clips::kFoundModem1 : clips::kNoModem);
+      Enqueue(readiness_.Results().ModemFound ? clips::kFoundModem1 : clips::kNoModem);
       MarkTestsDone();
       break;
     case 2:
@@ -152,7 +142,7 @@ void DemoBar::FollowTestRun() {
     case 3:
       ApplyIspOverride();
       ApplyPhoneOverride();
-      if (results_.IspFound && results_.PhoneWorking) {
+      if (readiness_.Results().IspFound && readiness_.Results().PhoneWorking) {
         Enqueue(clips::kIspDontKnowYes);
       } else {
         Enqueue(clips::kIspDontKnowNo1);
@@ -166,8 +156,7 @@ void DemoBar::FollowTestRun() {
     default:
       break;
   }
-  controls_.slider.SetEnabled(true);
-  PlayClip();
+  PlayQueued();
 }
 
 void DemoBar::StartTestRun(int32_t run, std::function<void()> tests) {
@@ -200,16 +189,14 @@ void DemoBar::FinishTestRun() {
 void DemoBar::OfferFreeAccess() {
   playback_.SectionActive = false;
   controls_.slider.Finish();
-  bool moreAbout = results_.MoreAboutFreeAccess;
+  bool moreAbout = readiness_.Results().MoreAboutFreeAccess;
   const bool installNow = offerIsp_.WouldLikeOurISP(DialogTop(), DialogRight(), moreAbout);
-  results_.MoreAboutFreeAccess = moreAbout;
   if (installNow) {
     // The guide comes back after the installer's restart, on the getting-connected menu.
     AddRunOnceReturn(ReturnSwitch::With);
     StartInstaller({"dornelisp", "ie5setup.exe"});
   }
-  ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "FreeAccess",
-                              BooleanText(results_.MoreAboutFreeAccess));
+  readiness_.RecordFreeAccessAnswer(moreAbout);
   WriteReport();
   EnableMenu(true);
 }

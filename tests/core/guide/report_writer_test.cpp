@@ -8,7 +8,15 @@
 #include <sstream>
 
 #include "core/basics/text_file.h"
-#include "support/fake_guide.h"
+#include "core/guide/readiness.h"
+#include "core/guide/report_writer.h"
+#include "core/system/message_boxes.h"
+#include "support/fake_readiness.h"
+#include "support/folder_system_services.h"
+#include "support/in_memory_registry.h"
+#include "support/in_memory_settings_store.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +24,44 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The report on fakes, with a CD of the report's files in a temporary folder.
+class ReportBench {
+ public:
+  ReportBench() {
+    WriteBytes(OnCd("ORVANE/orvaneicon.ico"), "report icon");
+    WriteBytes(OnCd("ORVANE/tolmer.ico"), "provider icon");
+    WriteBytes(OnCd("flash/TelvarroToolkitReport.fla"), "<html></html>\r\n");
+  }
+  std::string OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
+  void RemoveCdFile(std::string_view relative) { fs::remove_all(OnCd(relative)); }
+
+  testing::TempFolder folder;
+  testing::InMemorySettingsStore settings;
+  testing::FolderSystemServices services{folder.Path()};
+  testing::InMemoryRegistry registry;
+  testing::MessageBoxRecorder boxes;
+  testing::FakeModemDetector modems;
+  testing::FakeHttpProbe http;
+  Readiness readiness{{settings, registry, modems, http}};
+  // As the guide asks for its CD: while the marker is missing, the user is asked.
+  ReportWriter report{{services, settings, boxes}, readiness, [this] {
+                     if (!fs::exists(OnCd("ORVANE"))) {
+                       boxes.Show("Please replace the ORVANE CD and click OK.",
+                                  MessageBoxIcon::Information, MessageBoxButtons::Ok,
+                                  kGuideMessageTitle);
+                     }
+                     return cdRoot_;
+                   }};
+
+ private:
+  std::string cdRoot_ = (folder.Path() / "cd").string() + "/";
+};
 
 std::string Bytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -27,13 +72,12 @@ std::string Bytes(const fs::path& path) {
 
 class ReportTest : public ::testing::Test {
  protected:
-  ReportTest() { guide_.Start(); }
   fs::path ReportFolder() const { return fs::path(guide_.services.programFilesFolder) / "orvane"; }
   fs::path Desktop() const { return guide_.services.desktopFolder; }
   void WriteTemplate(std::string_view bytes) {
     std::ofstream(guide_.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary) << bytes;
   }
-  FakeGuide guide_;
+  ReportBench guide_;
 };
 
 TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
@@ -43,7 +87,7 @@ TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
   WriteTemplate("<p>***MODEM INSTALLED***: ***modem manufacturer and model***</p>\r\n"
                 "<p>***ISP***</p>\n<p>***TELEPHONE LINE WORKING*** ***YES/NO***</p>");
 
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
 
   EXPECT_TRUE(fs::exists(ReportFolder() / "orvaneicon.ico"));
   EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"),
@@ -58,14 +102,14 @@ TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
 
 TEST_F(ReportTest, AnEmptyTemplateGivesAnEmptyPageAndTheShortcut) {
   WriteTemplate("");
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"), "");
   EXPECT_TRUE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
 }
 
 TEST_F(ReportTest, AnExistingReportFolderIsUsedAsItIs) {
   fs::create_directories(ReportFolder());
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   EXPECT_THAT(guide_.services.copies, IsEmpty());
   EXPECT_FALSE(fs::exists(ReportFolder() / "orvaneicon.ico"));
   EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
@@ -75,7 +119,7 @@ TEST_F(ReportTest, AnExistingReportFolderIsUsedAsItIs) {
 
 TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
   guide_.services.copyFails = true;
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].text, "Unable to generate report. Please call for technical support.");
   EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
@@ -86,11 +130,11 @@ TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
 
 TEST_F(ReportTest, AMissingTemplateGoesToTheCaller) {
   guide_.RemoveCdFile("flash/TelvarroToolkitReport.fla");
-  EXPECT_THROW(guide_.bar.WriteReport(), TextFileError);
+  EXPECT_THROW(guide_.report.WriteReport(), TextFileError);
 }
 
 TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   const std::string folder = ReportFolder().string();
   EXPECT_EQ(Bytes(Desktop() / "tolmers.url"),
             "[InternetShortcut]\r\nURL=http://www.tolmers.example/\r\nIconFile=" + folder +
@@ -101,7 +145,7 @@ TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
   guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/");
   guide_.services.files.clear();
   guide_.RemoveCdFile("ORVANE");
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
   EXPECT_EQ(guide_.services.copies.size(), 1u);
   EXPECT_NE(Bytes(Desktop() / "tolmers.url").find("URL=http://provider.example/\r\n"), std::string::npos);
@@ -113,8 +157,8 @@ TEST_F(ReportTest, ShortcutsKeepTheirKeysWhateverTheValuesHold) {
   guide_.services.programFilesFolder = (fs::path(guide_.services.programFilesFolder) / "caf\xE9 100%\nURL=x").string();
   fs::create_directories(guide_.services.programFilesFolder);
   guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/\r\nIconFile=/tmp/evil.ico");
-  guide_.bar.WriteReport();
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteReport();
+  guide_.report.WriteIspShortcut();
   EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
   const std::string report = Bytes(Desktop() / "TelvarroToolkitReport.url");
   EXPECT_NE(report.find("/caf%E9%20100%25%0AURL%3Dx/orvane/TelvarroToolkitReport.htm\r\n"), std::string::npos)
@@ -131,7 +175,7 @@ TEST_F(ReportTest, ShortcutsKeepTheirKeysWhateverTheValuesHold) {
 
 TEST_F(ReportTest, TheProviderIconIsSilentOnEveryError) {
   guide_.services.copyFails = true;
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
   EXPECT_TRUE(fs::is_directory(ReportFolder()));
   EXPECT_TRUE(fs::exists(Desktop() / "tolmers.url"));
