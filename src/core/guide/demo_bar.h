@@ -178,7 +178,7 @@ class DemoBar : private SectionMenuHost {
   void OfferFreeAccess();
   // The test clip loops while tests run off the user-interface thread with
   // the window's input refused; then it ends after its current pass.
-  void StartTestRun(int32_t run, std::function<void()> tests);
+  void StartTestRun(TestRun run, std::function<void()> tests);
   void FinishTestRun();
   void AllowInput(bool flag);
   void EndSection();

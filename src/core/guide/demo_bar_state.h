@@ -5,6 +5,11 @@
 
 namespace orvane {
 
+// The test runs, each behind the looping test clip: the modem after the
+// hardware clip, the second pass after a modem was found, the dial-up
+// entries and the line after "don't know", and all of them on request.
+enum class TestRun : int32_t { None, Hardware, FoundModem, IspDontKnow, MoreTests };
+
 // Clip playback, the transport and the guided steps.
 struct PlaybackState {
   // From play until pause or the clip's end.
@@ -19,8 +24,8 @@ struct PlaybackState {
   int32_t NextCueFrame = 0;
   // Speed in thousandths of normal.
   int32_t PlaybackRate = 1000;
-  // The test run that the queued or playing test clip belongs to, 1 to 4; 0 before the first.
-  int32_t GuideState = 0;
+  // The test run that the queued or playing test clip belongs to.
+  TestRun GuideState = TestRun::None;
 };
 
 }  // namespace orvane

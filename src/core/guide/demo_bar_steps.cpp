@@ -51,13 +51,13 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
             MessageBoxIcon::Information, MessageBoxButtons::Ok, kProgramTitle);
         return;
       }
-      StartTestRun(1, [this] { DetectModem(); });
+      StartTestRun(TestRun::Hardware, [this] { DetectModem(); });
       return;
     case FinishedClip::IspOverview:
       AskInternetAccess();
       return;
     case FinishedClip::IspDontKnow:
-      StartTestRun(3, [this] {
+      StartTestRun(TestRun::IspDontKnow, [this] {
         DetectIsp();
         if (readiness_.Results().IspFound) TestPhoneLine();
       });
@@ -71,7 +71,7 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
     case FinishedClip::FoundModem:
       // The test clip plays once more, without a test.
       Enqueue(clips::kTestClip);
-      playback_.GuideState = 2;
+      playback_.GuideState = TestRun::FoundModem;
       PlayClip();
       AllowInput(false);
       AllowInput(true);
@@ -98,15 +98,15 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
 
 void DemoBar::AskInternetAccess() {
   switch (askIntAcc_.InternetAccess(DialogTop(), DialogRight())) {
-    case frmAskIntAcc::kHaveAccess:
+    case InternetAccessAnswer::HaveAccess:
       Enqueue(clips::kIspYes);
       readiness_.RecordOwnAccess();
       WriteReport();
       break;
-    case frmAskIntAcc::kNoAccess:
+    case InternetAccessAnswer::NoAccess:
       Enqueue(clips::kIspNo);
       break;
-    case frmAskIntAcc::kDontKnow:
+    case InternetAccessAnswer::DontKnow:
       Enqueue(clips::kIspDontKnow);
       break;
     default:
@@ -121,7 +121,7 @@ void DemoBar::AskForMoreTests() {
     return;
   }
   const bool dialUpPresent = DunInstalled(ports_.services);
-  StartTestRun(4, [this, dialUpPresent] {
+  StartTestRun(TestRun::MoreTests, [this, dialUpPresent] {
     if (dialUpPresent) DetectModem();
     DetectIsp();
     TestPhoneLine();
@@ -130,16 +130,16 @@ void DemoBar::AskForMoreTests() {
 
 void DemoBar::FollowTestRun() {
   switch (playback_.GuideState) {
-    case 1:
+    case TestRun::Hardware:
       ApplyModemOverride();
       Enqueue(readiness_.Results().ModemFound ? clips::kFoundModem1 : clips::kNoModem);
       MarkTestsDone();
       break;
-    case 2:
+    case TestRun::FoundModem:
       ApplyPhoneOverride();
       Enqueue(clips::kFoundModem2);
       break;
-    case 3:
+    case TestRun::IspDontKnow:
       ApplyIspOverride();
       ApplyPhoneOverride();
       if (readiness_.Results().IspFound && readiness_.Results().PhoneWorking) {
@@ -149,17 +149,17 @@ void DemoBar::FollowTestRun() {
         Enqueue(clips::kIspDontKnowNo2);
       }
       break;
-    case 4:
+    case TestRun::MoreTests:
       WriteReport();
       Enqueue(clips::kIfYouAreHappy);
       break;
-    default:
+    case TestRun::None:
       break;
   }
   PlayQueued();
 }
 
-void DemoBar::StartTestRun(int32_t run, std::function<void()> tests) {
+void DemoBar::StartTestRun(TestRun run, std::function<void()> tests) {
   playback_.TestRunning = true;
   Enqueue(clips::kTestClip);
   playback_.GuideState = run;

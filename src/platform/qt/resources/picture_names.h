@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/guide/menu_buttons.h"
+
 namespace orvane::qt::pictures {
 
 struct PictureSize {
@@ -39,7 +41,7 @@ inline constexpr PictureSize kMenuButtonSize{160, 35};
 enum class Face { kOff, kOn, kDown };
 enum class Transport { kRewind, kPlay, kPause };
 
-inline constexpr int kMenuButtonCount = 16;
+using ::orvane::kMenuButtonCount;
 
 inline QString FaceName(Face face) {
   switch (face) {
