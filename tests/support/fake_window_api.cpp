@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/basics/twips.h"
+#include "core/docking/form_twips.h"
 
 namespace orvane::testing {
 
@@ -155,10 +156,7 @@ intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam
 
 TwipRect FakeAppBarForm::Placement() {
   if (placementOverridden) return placement;
-  const PixelRect& rect = windows_.windowRect;
-  const auto t = static_cast<float>(windows_.twipsPerPixel);
-  return {static_cast<float>(rect.Left) * t, static_cast<float>(rect.Top) * t,
-          static_cast<float>(rect.Width()) * t, static_cast<float>(rect.Height()) * t};
+  return FormTwips(windows_.windowRect, windows_.twipsPerPixel, windows_.twipsPerPixel);
 }
 
 void FakeAppBarForm::SetPlacement(const TwipRect& to) {

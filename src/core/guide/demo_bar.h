@@ -167,8 +167,9 @@ class DemoBar : private SectionMenuHost {
 
   // Buttons, tips and layout.
   void RegisterTips();
-  double PixelsAcross(double pixels) const;
-  double PixelsDown(double pixels) const;
+  // A length in the window's pixels across or down, as twips.
+  double TwipsAcross(double pixels) const;
+  double TwipsDown(double pixels) const;
 
   // Guided steps.
   void FollowFinishedClip(const std::string& finished);

@@ -31,17 +31,17 @@ void DemoBar::FormResize() {
   const double width = window.Width;
 
   const TwipSize videoBorder = view.ControlSize(WindowControl::picVideoBorder);
-  const double videoBorderTop = PixelsDown(kVideoBorderTop);
+  const double videoBorderTop = TwipsDown(kVideoBorderTop);
   const double videoBorderLeft = (width - videoBorder.Width) / 2;
   view.PlaceControl(WindowControl::picVideoBorder, videoBorderLeft, videoBorderTop);
 
-  const TwipRect video{0, 0, PixelsAcross(kVideoWidth), PixelsDown(kVideoHeight)};
+  const TwipRect video{0, 0, TwipsAcross(kVideoWidth), TwipsDown(kVideoHeight)};
   controls_.vid.SetPlacement({videoBorderLeft + (videoBorder.Width - video.Width) / 2,
                               videoBorderTop + (videoBorder.Height - video.Height) / 2, video.Width,
                               video.Height});
 
   const TwipSize slider = view.ControlSize(WindowControl::Slider);
-  const double sliderTop = videoBorderTop + videoBorder.Height + PixelsDown(kGapBelow);
+  const double sliderTop = videoBorderTop + videoBorder.Height + TwipsDown(kGapBelow);
   view.PlaceControl(WindowControl::Slider, (width - slider.Width) / 2, sliderTop);
 
   SoftButton& rewind = controls_.sbRewind;
@@ -52,12 +52,12 @@ void DemoBar::FormResize() {
   rewind.SetLeft(gap);
   play.SetLeft(rewind.Left() + rewind.Width() + gap);
   pause.SetLeft(play.Left() + play.Width() + gap);
-  rewind.SetTop(RoundHalfEven(sliderTop + slider.Height + PixelsDown(kGapBelow)));
+  rewind.SetTop(RoundHalfEven(sliderTop + slider.Height + TwipsDown(kGapBelow)));
   play.SetTop(rewind.Top());
   pause.SetTop(rewind.Top());
 
   const TwipSize scriptBorder = view.ControlSize(WindowControl::picScriptBorder);
-  const double scriptBorderTop = rewind.Top() + rewind.Height() + PixelsDown(kGapBelow);
+  const double scriptBorderTop = rewind.Top() + rewind.Height() + TwipsDown(kGapBelow);
   const double scriptBorderLeft = (width - scriptBorder.Width) / 2;
   view.PlaceControl(WindowControl::picScriptBorder, scriptBorderLeft, scriptBorderTop);
 
@@ -87,11 +87,11 @@ void DemoBar::FormPaint() {
   view.DrawPicture(SkinPicture::mpicBottom, RoundHalfEven(height - bottomHeight));
 }
 
-double DemoBar::PixelsAcross(double pixels) const {
+double DemoBar::TwipsAcross(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelX());
 }
 
-double DemoBar::PixelsDown(double pixels) const {
+double DemoBar::TwipsDown(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelY());
 }
 

@@ -122,7 +122,7 @@ bool SectionMenu::Tick() {
   }
   const int32_t top = state_.HeadingButton->Top();
   if (top > state_.MenuTop + kHeadingGap) {
-    state_.HeadingButton->SetTop(RoundHalfEven(top - PixelsDown(kSlidePixelsPerTick)));
+    state_.HeadingButton->SetTop(RoundHalfEven(top - TwipsDown(kSlidePixelsPerTick)));
     return false;
   }
   controls_.tmr.Stop();
@@ -162,14 +162,14 @@ void SectionMenu::LayOut(double commentaryBottom, int32_t windowHeight, int32_t 
 }
 
 void SectionMenu::MainMenuSpace(int32_t windowHeight) {
-  state_.MenuTop = RoundHalfEven(commentaryBottom_ + PixelsDown(kMenuGapAbove));
-  state_.MenuHeight = RoundHalfEven(windowHeight - state_.MenuTop - PixelsDown(kMenuGapBelow));
+  state_.MenuTop = RoundHalfEven(commentaryBottom_ + TwipsDown(kMenuGapAbove));
+  state_.MenuHeight = RoundHalfEven(windowHeight - state_.MenuTop - TwipsDown(kMenuGapBelow));
 }
 
 void SectionMenu::SubMenuSpace(int32_t windowHeight) {
   const SoftButton& heading = *state_.HeadingButton;
   state_.MenuTop = heading.Top() + heading.Height() + kHeadingGap;
-  state_.MenuHeight = RoundHalfEven(windowHeight - state_.MenuTop - PixelsDown(kMenuGapBelow));
+  state_.MenuHeight = RoundHalfEven(windowHeight - state_.MenuTop - TwipsDown(kMenuGapBelow));
 }
 
 void SectionMenu::Enable(bool flag) {
@@ -188,7 +188,7 @@ int16_t SectionMenu::HeadingIndex() const {
   return -1;
 }
 
-double SectionMenu::PixelsDown(double pixels) const {
+double SectionMenu::TwipsDown(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelY());
 }
 

@@ -94,7 +94,8 @@ class SectionMenu {
   void ReturnToMainMenu();
   void MainMenuSpace(int32_t windowHeight);
   void SubMenuSpace(int32_t windowHeight);
-  double PixelsDown(double pixels) const;
+  // A length in the window's pixels down, as twips.
+  double TwipsDown(double pixels) const;
   SoftButton& Button(MenuButton button) const;
   ButtonGroup& Group(MenuGroup group);
 
