@@ -152,6 +152,8 @@ class DemoBar : private SectionMenuHost {
   enum class FlasherUse { New, Same };
   void PlayClip(FlasherUse flasherUse = FlasherUse::New);
   bool RequireSection();
+  // The section is over: the transport refuses and the slider stops.
+  void StopSection();
   void ReplaceQueue(std::initializer_list<std::string_view> names) override;
   void Enqueue(std::string_view name) override { playQueue_.Add(std::string(name)); }
   // The queue's head plays from its start, the slider following.

@@ -7,6 +7,7 @@
 #include "core/widgets/soft_button.h"
 
 namespace orvane {
+
 void DemoBar::RegisterTips() {
   for (int32_t key = 0; key < kMenuButtonCount; ++key) {
     const MenuButtonEntry& entry = kMenuButtons[static_cast<size_t>(key)];

@@ -4,7 +4,6 @@
 
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_view.h"
-#include "core/media/slider.h"
 #include "core/widgets/soft_button.h"
 
 namespace orvane {

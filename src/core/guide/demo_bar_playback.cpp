@@ -32,6 +32,11 @@ void DemoBar::PlayClip(FlasherUse flasherUse) {
   Play();
 }
 
+void DemoBar::StopSection() {
+  playback_.SectionActive = false;
+  controls_.slider.Finish();
+}
+
 bool DemoBar::RequireSection() {
   if (!playback_.SectionActive) {
     ports_.boxes.Show("Please select a section to play videos.", MessageBoxIcon::Information,

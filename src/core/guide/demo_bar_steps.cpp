@@ -77,8 +77,7 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
       AllowInput(true);
       return;
     case FinishedClip::HardwareDone:
-      playback_.SectionActive = false;
-      controls_.slider.Finish();
+      StopSection();
       WriteReport();
       EnableMenu(true);
       return;
@@ -187,8 +186,7 @@ void DemoBar::FinishTestRun() {
 }
 
 void DemoBar::OfferFreeAccess() {
-  playback_.SectionActive = false;
-  controls_.slider.Finish();
+  StopSection();
   bool moreAbout = readiness_.Results().MoreAboutFreeAccess;
   const bool installNow = offerIsp_.WouldLikeOurISP(DialogTop(), DialogRight(), moreAbout);
   if (installNow) {
@@ -209,8 +207,7 @@ void DemoBar::StartInstaller(std::initializer_list<std::string_view> pathOnCd) {
 }
 
 void DemoBar::EndSection() {
-  playback_.SectionActive = false;
-  controls_.slider.Finish();
+  StopSection();
   EnableMenu(true);
 }
 
