@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/basics/twips.h"
 #include "core/docking/form_twips.h"
 
 namespace orvane::testing {
@@ -161,10 +160,9 @@ TwipRect FakeAppBarForm::Placement() {
 
 void FakeAppBarForm::SetPlacement(const TwipRect& to) {
   placementOverridden = false;
-  const double t = windows_.twipsPerPixel;
-  const auto pixels = [t](double twips) { return PixelsFromTwips(twips, t); };
-  windows_.windowRect = {pixels(to.Left), pixels(to.Top), pixels(to.Left + to.Width),
-                         pixels(to.Top + to.Height)};
+  const FormPixels pixels = FormPixelsOf(to, windows_.twipsPerPixel, windows_.twipsPerPixel);
+  windows_.windowRect = {pixels.Left, pixels.Top, pixels.Left + pixels.Width,
+                         pixels.Top + pixels.Height};
   log_.push_back("Form at " + DescribeTwips(to));
 }
 
