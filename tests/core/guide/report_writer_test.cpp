@@ -8,15 +8,8 @@
 #include <sstream>
 
 #include "core/basics/text_file.h"
-#include "core/guide/readiness.h"
-#include "core/guide/report_writer.h"
 #include "core/system/message_boxes.h"
-#include "support/fake_readiness.h"
-#include "support/folder_system_services.h"
-#include "support/in_memory_registry.h"
-#include "support/in_memory_settings_store.h"
-#include "support/message_box_recorder.h"
-#include "support/temp_folder.h"
+#include "support/report_on_fakes.h"
 
 namespace orvane {
 namespace {
@@ -24,44 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The report on fakes, with a CD of the report's files in a temporary folder.
-class ReportBench {
- public:
-  ReportBench() {
-    WriteBytes(OnCd("ORVANE/orvaneicon.ico"), "report icon");
-    WriteBytes(OnCd("ORVANE/tolmer.ico"), "provider icon");
-    WriteBytes(OnCd("flash/TelvarroToolkitReport.fla"), "<html></html>\r\n");
-  }
-  std::string OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
-  void RemoveCdFile(std::string_view relative) { fs::remove_all(OnCd(relative)); }
-
-  testing::TempFolder folder;
-  testing::InMemorySettingsStore settings;
-  testing::FolderSystemServices services{folder.Path()};
-  testing::InMemoryRegistry registry;
-  testing::MessageBoxRecorder boxes;
-  testing::FakeModemDetector modems;
-  testing::FakeHttpProbe http;
-  Readiness readiness{{settings, registry, modems, http}};
-  // As the guide asks for its CD: while the marker is missing, the user is asked.
-  ReportWriter report{{services, settings, boxes}, readiness, [this] {
-                     if (!fs::exists(OnCd("ORVANE"))) {
-                       boxes.Show("Please replace the ORVANE CD and click OK.",
-                                  MessageBoxIcon::Information, MessageBoxButtons::Ok,
-                                  kGuideMessageTitle);
-                     }
-                     return cdRoot_;
-                   }};
-
- private:
-  std::string cdRoot_ = (folder.Path() / "cd").string() + "/";
-};
 
 std::string Bytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -77,7 +32,7 @@ class ReportTest : public ::testing::Test {
   void WriteTemplate(std::string_view bytes) {
     std::ofstream(guide_.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary) << bytes;
   }
-  ReportBench guide_;
+  testing::ReportOnFakes guide_;
 };
 
 TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {

@@ -5,20 +5,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "core/guide/readiness.h"
-#include "core/guide/report_writer.h"
 #include "support/fake_demo_bar_view.h"
-#include "support/fake_readiness.h"
 #include "support/fake_soft_button.h"
 #include "support/fake_window_api.h"
-#include "support/folder_system_services.h"
-#include "support/in_memory_registry.h"
-#include "support/in_memory_settings_store.h"
 #include "support/manual_timer.h"
-#include "support/message_box_recorder.h"
-#include "support/temp_folder.h"
+#include "support/report_on_fakes.h"
 
 namespace orvane {
 namespace {
@@ -50,11 +42,6 @@ class RecordingHost : public SectionMenuHost {
 class SectionMenuOnFakesTest : public ::testing::Test {
  protected:
   SectionMenuOnFakesTest() {
-    for (const char* file : {"cd/ORVANE/orvaneicon.ico", "cd/ORVANE/tolmer.ico",
-                             "cd/flash/TelvarroToolkitReport.fla"}) {
-      fs::create_directories((folder_.Path() / file).parent_path());
-      std::ofstream(folder_.Path() / file) << "x";
-    }
     form_.placementOverridden = true;
     form_.placement = {0, 0, 2820, 9000};
     buttons_.fill(testing::FakeSoftButton(2400, 525));
@@ -92,16 +79,9 @@ class SectionMenuOnFakesTest : public ::testing::Test {
     return pointers;
   }
 
-  testing::TempFolder folder_;
-  testing::InMemorySettingsStore settings_;
-  testing::FolderSystemServices services_{folder_.Path()};
-  testing::InMemoryRegistry registry_;
-  testing::MessageBoxRecorder boxes_;
-  testing::FakeModemDetector modems_;
-  testing::FakeHttpProbe http_;
-  Readiness readiness_{{settings_, registry_, modems_, http_}};
-  ReportWriter report_{{services_, settings_, boxes_}, readiness_,
-                       [this] { return (folder_.Path() / "cd").string() + "/"; }};
+  testing::ReportOnFakes fakes_;
+  testing::InMemorySettingsStore& settings_ = fakes_.settings;
+  testing::FolderSystemServices& services_ = fakes_.services;
   testing::FakeDemoBarView view_;
   std::vector<std::string> log_;
   testing::FakeWindowApi windows_{log_};
@@ -109,7 +89,8 @@ class SectionMenuOnFakesTest : public ::testing::Test {
   RecordingHost host_;
   std::array<testing::FakeSoftButton, kMenuButtonCount> buttons_;
   testing::ManualTimer tmr_;
-  SectionMenu menu_{{services_, view_, form_, readiness_, report_, host_}, {Pointers(), tmr_}};
+  SectionMenu menu_{{services_, view_, form_, fakes_.readiness, fakes_.report, host_},
+                    {Pointers(), tmr_}};
 };
 
 TEST_F(SectionMenuOnFakesTest, TheMainMenuShowsAtLoad) {
