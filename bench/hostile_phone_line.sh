@@ -60,6 +60,8 @@ for manner in endless-body long-header; do
   hostile_line "$manner"
   orvane_setting Network PhoneTestAddress "$line_address"
   start_guide -i
+  # The getting-connected menu slides in first.
+  wait_until 10 area_still "850 292 160 440" || fail "the menu never settled"
   click optimise
   tries=0
   until window_shown "More Tests"; do

@@ -6,6 +6,7 @@
 #include "app/command_line_answer.h"
 #include "core/guide/demo_bar.h"
 #include "core/startup/main.h"
+#include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
 #include "platform/qt/docking/x11_docking.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/guide/qt_http_probe.h"
 #include "platform/qt/guide/qt_question_window.h"
 #include "platform/qt/guide/thread_test_runner.h"
+#include "platform/qt/media/mpv_library.h"
 #include "platform/qt/startup/flock_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
@@ -30,8 +32,10 @@ std::string CommandLine(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  orvane::qt::MarkStartup("libraries loaded");
   if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
   QApplication app(argc, argv);
+  orvane::qt::MarkStartup("application");
   QApplication::setApplicationName("Guide");
   // The guide ends when its window unloads, never because a message box was
   // the last ordinary window to close: the docked window is a tool window.
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
   orvane::qt::DemoBarWindow window(twipsPerPixel);
   orvane::qt::QtAppBarForm form(window, docking.windows);
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
+  // Not before the window is on the screen: while libmpv loads, no other
+  // library can load and no thread can start, and showing a window does both.
+  window.AfterFirstPaint([] { orvane::qt::MpvLibrary::LoadInBackground(); });
   orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
                            window, docking.Ports(boxes), form},
                           window.Controls());
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
 
   const std::string commandLine = CommandLine(QApplication::arguments());
   if (orvane::Main(lock, boxes, demoBar, commandLine) == orvane::StartResult::Ended) return 0;
+  orvane::qt::MarkStartupWhenIdle();
   const int status = QApplication::exec();
   // The window has unloaded and given its edge back; tests still waiting on
   // the network would hold the exit for their time limit.

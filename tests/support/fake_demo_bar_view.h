@@ -23,11 +23,25 @@ class FakeDemoBarView : public DemoBarView {
     calls.push_back("Show");
     if (onShow) onShow();
   }
+  // At once unless paintsAtOnce is false: then the tasks wait for Paint.
+  void AfterFirstPaint(std::function<void()> task) override {
+    if (paintsAtOnce) {
+      task();
+    } else {
+      untilFirstPaint.push_back(std::move(task));
+    }
+  }
+  void Paint() {
+    for (std::function<void()>& task : std::exchange(untilFirstPaint, {})) task();
+  }
   // As the real window does: its unload handler runs.
   void Unload() override {
     calls.push_back("Unload");
     if (onUnload) onUnload();
   }
+
+  bool paintsAtOnce = true;
+  std::vector<std::function<void()>> untilFirstPaint;
 
   double TwipsPerPixelX() const override { return twipsPerPixel; }
   double TwipsPerPixelY() const override { return twipsPerPixel; }

@@ -46,6 +46,7 @@ class FakeWindowApi : public WindowApi {
   int16_t GetKeyState(int32_t virtualKey) override { return KeyDown(virtualKey); }
   int16_t GetAsyncKeyState(int32_t virtualKey) override { return KeyDown(virtualKey); }
   WindowHandle GetActiveWindow() override { return activeWindow; }
+  bool IsWindowVisible(WindowHandle) override { return visible; }
   PixelRect GetWindowRect(WindowHandle window) override;
   PixelRect GetClientRect(WindowHandle window) override;
   PixelPoint ClientToScreen(WindowHandle window, PixelPoint point) override;
@@ -77,6 +78,7 @@ class FakeWindowApi : public WindowApi {
   int32_t doubleClickSize = 4;
   bool buttonsSwapped = false;
   bool dragFullWindows = true;
+  bool visible = true;
   double twipsPerPixel = 15;
   PixelRect workArea{0, 0, 1024, 768};
 

@@ -143,7 +143,9 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
   const WindowHandle window = Window();
   const bool full = windows.DragFullWindows();
   const PixelRect cur = windows.GetWindowRect(window);
-  if (cur != rect && SlideEffect && full) {
+  // A window not yet on the screen is placed: a slide nobody sees would only
+  // hold back its first appearance.
+  if (cur != rect && SlideEffect && full && windows.IsWindowVisible(window)) {
     const int64_t start = ports_.clock.NowMilliseconds();
     const int64_t end = start + SlideDuration;
     for (int64_t now = start; now < end; now = ports_.clock.NowMilliseconds()) {

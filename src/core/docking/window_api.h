@@ -167,6 +167,8 @@ class WindowApi {
   // program's window has it.
   virtual WindowHandle GetActiveWindow() = 0;
 
+  // Whether the window is shown on the screen.
+  virtual bool IsWindowVisible(WindowHandle window) = 0;
   // The window's outer rectangle, frame included.
   virtual PixelRect GetWindowRect(WindowHandle window) = 0;
   // The window's inside, frame left out, from (0, 0) at its top-left corner.

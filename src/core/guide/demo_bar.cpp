@@ -133,6 +133,15 @@ void DemoBar::FormLoad() {
   AppBar.DockedWidth = PixelsFromTwips(kDockedWidthTwips, ports_.docking.windows.TwipsPerPixelX());
   AppBar.Extends(ports_.form);
 
+  // The player takes a moment to start: the window shows first.
+  introductionDue_ = true;
+  ports_.view.AfterFirstPaint([this] { OpenIntroduction(); });
+}
+
+void DemoBar::OpenIntroduction() {
+  // A section chosen meanwhile has opened a clip of its own.
+  if (!introductionDue_ || !loaded_) return;
+  introductionDue_ = false;
   // Loaded, not played: the transport refuses until a section is chosen.
   try {
     controls_.vid.Open(CdPath(LocateMediaRoot(), {"avis", "introduction.avi"}));

@@ -196,6 +196,8 @@ class DemoBar : private SectionMenuHost {
 
   // Start-up's tail.
   void HandleReturnSwitch(std::string_view commandLine);
+  // The introduction clip, loaded for the transport, unless a section came first.
+  void OpenIntroduction();
   void CheckDialUpNetworking();
 
   // A failure inside a handler, which the guide reports and survives.
@@ -221,6 +223,9 @@ class DemoBar : private SectionMenuHost {
   class PlayerEvents;
   std::unique_ptr<PlayerEvents> playerEvents_;
   bool loaded_ = false;
+  // The introduction is opened once the window has first been painted,
+  // unless a section has opened a clip before.
+  bool introductionDue_ = false;
 };
 
 }  // namespace orvane

@@ -16,6 +16,7 @@ void DemoBar::PlayClip(FlasherUse flasherUse) {
   if (playQueue_.Empty()) return;
   const std::string head = playQueue_.Item(1);
 
+  introductionDue_ = false;
   controls_.vid.Open(CdPath(mediaRoot, {"avis", head + "avi"}));
   controls_.vid.SetLooping(playback_.TestRunning);
   controls_.scrolly.SpeechFile(CdPath(mediaRoot, {"scripts", head + "spe"}));

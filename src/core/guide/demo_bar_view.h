@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/basics/twip_rect.h"
 
@@ -25,6 +26,9 @@ class DemoBarView {
   virtual void Load(const TwipRect& design) = 0;
   // Shows the window, not modal.
   virtual void Show() = 0;
+  // Runs task once, after the window's first paint has reached the screen, so
+  // that slow work in it never holds back the window's first appearance.
+  virtual void AfterFirstPaint(std::function<void()> task) = 0;
   // Closes the window for good: its unload handler (DemoBar::FormUnload) runs,
   // and the program ends once the current handler has returned.
   virtual void Unload() = 0;

@@ -1,5 +1,7 @@
 #include "core/system/settings_file.h"
 
+#include <utility>
+
 #include "core/basics/text_file.h"
 
 namespace orvane {
@@ -163,7 +165,10 @@ void SettingsFile::SetValue(std::string_view section, std::string_view key, std:
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*found.sectionEnd + 1), line);
   } else {
     if (!lines_.empty() && !Trimmed(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + EncodedName(section) + "]");
+    std::string header = "[";
+    header += EncodedName(section);
+    header += ']';
+    lines_.push_back(std::move(header));
     lines_.push_back(line);
   }
 }

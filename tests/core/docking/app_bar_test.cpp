@@ -294,6 +294,7 @@ struct ImmediateCase {
   bool slideEffect;
   bool dragFullWindows;
   PixelRect target;
+  bool visible = true;
 };
 
 class ImmediatePlacementTest : public AppBarFixture,
@@ -303,6 +304,7 @@ TEST_P(ImmediatePlacementTest, IsOneMove) {
   bar.Extends(form);
   bar.SlideEffect = GetParam().slideEffect;
   windows.dragFullWindows = GetParam().dragFullWindows;
+  windows.visible = GetParam().visible;
   clock.stepPerReading = 10;
   log.clear();
   bar.SlideWindowTo(GetParam().target);
@@ -314,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ImmediatePlacementTest,
     ::testing::Values(ImmediateCase{"NoSlideEffect", false, true, {0, 0, 10, 10}},
                       ImmediateCase{"OutlineDragging", true, false, {0, 0, 10, 10}},
-                      ImmediateCase{"Unchanged", true, true, {836, 0, 1024, 768}}),
+                      ImmediateCase{"Unchanged", true, true, {836, 0, 1024, 768}},
+                      ImmediateCase{"NotYetShown", true, true, {0, 0, 10, 10}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppBarTest, CaptionStaysWhileDraggingAnOutline) {

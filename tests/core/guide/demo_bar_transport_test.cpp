@@ -23,6 +23,19 @@ class TransportTest : public ::testing::Test {
   FakeGuide guide_;
 };
 
+TEST(StartUpClipTest, TheIntroductionOpensOnceTheWindowIsPaintedUnlessASectionCameFirst) {
+  for (const bool sectionFirst : {false, true}) {
+    FakeGuide guide;
+    guide.view.paintsAtOnce = false;
+    guide.Start();
+    EXPECT_THAT(guide.vid.calls().opened, IsEmpty());
+    if (sectionFirst) guide.Click(0);
+    guide.view.Paint();
+    EXPECT_THAT(guide.vid.calls().opened, ElementsAre(guide.OnCd("avis/introduction.avi")));
+    EXPECT_EQ(guide.vid.Playing(), sectionFirst);
+  }
+}
+
 TEST_F(TransportTest, BeforeAnySectionTheTransportOnlySaysSo) {
   for (testing::FakeSoftButton* button : {&guide_.play, &guide_.pause, &guide_.rewind}) {
     button->Click();

@@ -5,6 +5,7 @@
 
 #include "core/docking/form_twips.h"
 #include "core/docking/window_api.h"
+#include "platform/qt/basics/startup_trace.h"
 
 namespace orvane::qt {
 
@@ -22,6 +23,7 @@ void QtAppBarForm::SetPlacement(const TwipRect& placement) {
       FormPixelsOf(placement, windows_.TwipsPerPixelX(), windows_.TwipsPerPixelY());
   windows_.SetWindowPos(Handle(), ZOrder::Top, pixels.Left, pixels.Top, pixels.Width,
                         pixels.Height, swp::NoZOrder | swp::NoActivate);
+  MarkStartup("docked");
 }
 
 }  // namespace orvane::qt

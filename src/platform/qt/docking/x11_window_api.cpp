@@ -138,6 +138,8 @@ int32_t X11WindowApi::OwnFrame(WindowHandle window) {
   return drawsItsOwn ? InScreenPixels(kOwnFrame) : 0;
 }
 
+bool X11WindowApi::IsWindowVisible(WindowHandle window) { return Widget(window).isVisible(); }
+
 PixelRect X11WindowApi::GetWindowRect(WindowHandle window) {
   const QRect outer = NativeGeometry(Widget(window)).marginsAdded(Frame(window));
   return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};

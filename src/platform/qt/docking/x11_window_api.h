@@ -33,6 +33,7 @@ class X11WindowApi : public WindowApi {
   int16_t GetKeyState(int32_t virtualKey) override;
   int16_t GetAsyncKeyState(int32_t virtualKey) override;
   WindowHandle GetActiveWindow() override;
+  bool IsWindowVisible(WindowHandle window) override;
   PixelRect GetWindowRect(WindowHandle window) override;
   // A window without a caption draws its own sizing frame, if it has a thick
   // frame, inside its X window; otherwise the window manager's frame lies

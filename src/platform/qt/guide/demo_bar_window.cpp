@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 
+#include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/resources/picture_names.h"
 
@@ -107,7 +110,18 @@ void DemoBarWindow::Load(const TwipRect& design) {
   winId();
 }
 
-void DemoBarWindow::Show() { show(); }
+void DemoBarWindow::Show() {
+  show();
+  MarkStartup("window shown");
+}
+
+void DemoBarWindow::AfterFirstPaint(std::function<void()> task) {
+  if (painted_) {
+    QTimer::singleShot(0, this, std::move(task));
+  } else {
+    afterFirstPaint_.push_back(std::move(task));
+  }
+}
 
 void DemoBarWindow::Unload() { close(); }
 
@@ -173,6 +187,11 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
   painter_ = &painter;
   if (handlers_.paint) handlers_.paint();
   painter_ = nullptr;
+  if (painted_) return;
+  painted_ = true;
+  MarkStartup("first paint");
+  for (std::function<void()>& task : afterFirstPaint_) QTimer::singleShot(0, this, std::move(task));
+  afterFirstPaint_.clear();
 }
 
 void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {

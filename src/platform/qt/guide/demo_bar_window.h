@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/guide/demo_bar.h"
 #include "core/guide/demo_bar_view.h"
@@ -52,6 +53,9 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   // DemoBarView
   void Load(const TwipRect& design) override;
   void Show() override;
+  // The tasks run from the event loop, so that the painted window is on the
+  // screen before they start.
+  void AfterFirstPaint(std::function<void()> task) override;
   void Unload() override;
   double TwipsPerPixelX() const override { return twipsPerPixel_; }
   double TwipsPerPixelY() const override { return twipsPerPixel_; }
@@ -91,6 +95,8 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   // Set only while the window paints.
   QPainter* painter_ = nullptr;
   bool inputRefused_ = false;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
 };
 
 }  // namespace orvane::qt

@@ -2,9 +2,6 @@
 // callbacks only post a call to the UI thread, where all the work is done.
 #include "platform/qt/media/mpv_video_player.h"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
-
 #include <QMetaObject>
 #include <QRect>
 #include <charconv>
@@ -15,7 +12,9 @@
 #include <vector>
 
 #include "core/basics/text_file.h"
+#include "core/media/audio_outputs.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/media/mpv_library.h"
 
 namespace orvane::qt {
 namespace {
@@ -25,19 +24,35 @@ enum PropertyId : uint64_t { kTimePosition = 1, kEndReached = 2, kPaused = 3 };
 
 constexpr std::chrono::seconds kOpenTimeout{10};
 
+// Whether the machine has a sound card that can play: without one the sound
+// library would only fill the console with its complaints.
+bool HasSoundCard() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("pcmC") && name.ends_with('p')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
     : view_(view), twips_per_pixel_(twips_per_pixel) {
+  picture_.fill(Qt::black);
+}
+
+void MpvVideoPlayer::Start() {
+  if (mpv_ != nullptr) return;
+  library_ = &MpvLibrary::Get();
   // libmpv refuses to start unless numbers are written the C way.
   std::setlocale(LC_NUMERIC, "C");
-  mpv_ = mpv_create();
-  if (mpv_ == nullptr) throw std::runtime_error("libmpv could not be started");
+  mpv_handle* handle = library_->create();
+  if (handle == nullptr) throw std::runtime_error("libmpv could not be started");
+  const std::string audioOutputs = PlayerAudioOutputs(HasSoundCard());
   const std::pair<const char*, const char*> options[] = {
       {"vo", "libmpv"},
-      // The desktop's sound server, else the sound card, else silence: a
-      // machine without an audio device plays the pictures as usual.
-      {"ao", "pulse,alsa,null"},
+      {"ao", audioOutputs.c_str()},
       {"audio-fallback-to-null", "yes"},
       {"audio-pitch-correction", "yes"},
       {"audio-client-name", "ORVANE Guide"},
@@ -75,31 +90,36 @@ MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
       {"audio-file-auto", "no"},
       {"osd-level", "0"},
   };
-  for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
+  for (const auto& [name, value] : options) library_->set_option_string(handle, name, value);
   mpv_render_param params[] = {
       {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
-  if (mpv_initialize(mpv_) < 0 || mpv_render_context_create(&renderer_, mpv_, params) < 0) {
-    mpv_terminate_destroy(mpv_);
+  if (library_->initialize(handle) < 0 || library_->render_context_create(&renderer_, handle, params) < 0) {
+    library_->terminate_destroy(handle);
     throw std::runtime_error("libmpv could not be initialised with its software renderer");
   }
-  picture_.fill(Qt::black);
-  mpv_observe_property(mpv_, kTimePosition, "time-pos", MPV_FORMAT_DOUBLE);
-  mpv_observe_property(mpv_, kEndReached, "eof-reached", MPV_FORMAT_FLAG);
-  mpv_observe_property(mpv_, kPaused, "pause", MPV_FORMAT_FLAG);
-  mpv_render_context_set_update_callback(renderer_, &MpvVideoPlayer::FrameReady, this);
-  mpv_set_wakeup_callback(mpv_, &MpvVideoPlayer::WakeUp, this);
+  mpv_ = handle;
+  library_->observe_property(mpv_, kTimePosition, "time-pos", MPV_FORMAT_DOUBLE);
+  library_->observe_property(mpv_, kEndReached, "eof-reached", MPV_FORMAT_FLAG);
+  library_->observe_property(mpv_, kPaused, "pause", MPV_FORMAT_FLAG);
+  library_->render_context_set_update_callback(renderer_, &MpvVideoPlayer::FrameReady, this);
+  library_->set_wakeup_callback(mpv_, &MpvVideoPlayer::WakeUp, this);
+  // What was set before mpv ran.
+  SetLooping(looping_);
+  SetRate(rate_);
 }
 
 MpvVideoPlayer::~MpvVideoPlayer() {
-  mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-  mpv_render_context_set_update_callback(renderer_, nullptr, nullptr);
-  mpv_render_context_free(renderer_);
-  mpv_terminate_destroy(mpv_);
+  if (mpv_ == nullptr) return;
+  library_->set_wakeup_callback(mpv_, nullptr, nullptr);
+  library_->render_context_set_update_callback(renderer_, nullptr, nullptr);
+  library_->render_context_free(renderer_);
+  library_->terminate_destroy(mpv_);
 }
 
 void MpvVideoPlayer::Open(const std::string& path) {
+  Start();
   sequence_.Close();
   SetFlag("pause", true);
   // Always a path, so that a name is never taken for a URL or an option.
@@ -119,13 +139,13 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
   for (;;) {
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
     if (left <= 0) Fail(path, "it took too long to open");
-    const mpv_event* event = mpv_wait_event(mpv_, left);
+    const mpv_event* event = library_->wait_event(mpv_, left);
     if (event->event_id == MPV_EVENT_START_FILE) {
       entry = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
     } else if (event->event_id == MPV_EVENT_END_FILE) {
       const auto* end = static_cast<const mpv_event_end_file*>(event->data);
       if (end->playlist_entry_id != entry) continue;  // the clip it replaced
-      Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? mpv_error_string(end->error)
+      Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? library_->error_string(end->error)
                                                           : "it is not a single clip");
     } else if (event->event_id == MPV_EVENT_FILE_LOADED) {
       break;
@@ -133,8 +153,8 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
   }
   int64_t frame_count = 0;
   double frames_per_second = 0;
-  mpv_get_property(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frame_count);
-  mpv_get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &frames_per_second);
+  library_->get_property(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frame_count);
+  library_->get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &frames_per_second);
   if (!sequence_.Open(frame_count, frames_per_second)) Fail(path, "it has no video that can be numbered in frames");
 }
 
@@ -145,7 +165,8 @@ void MpvVideoPlayer::Fail(const std::string& path, const std::string& reason) {
 
 void MpvVideoPlayer::SetLooping(bool looping) {
   looping_ = looping;
-  mpv_set_property_string(mpv_, "loop-file", looping ? "inf" : "no");
+  if (mpv_ == nullptr) return;
+  library_->set_property_string(mpv_, "loop-file", looping ? "inf" : "no");
 }
 
 void MpvVideoPlayer::Play() {
@@ -158,7 +179,7 @@ void MpvVideoPlayer::Play() {
 
 void MpvVideoPlayer::Pause() {
   sequence_.SetPlaying(false);
-  SetFlag("pause", true);
+  if (mpv_ != nullptr) SetFlag("pause", true);
 }
 
 void MpvVideoPlayer::Rewind() { JumpTo(0, "absolute+exact"); }
@@ -173,13 +194,13 @@ void MpvVideoPlayer::JumpTo(int32_t frame, const char* flags) {
   char seconds[32] = {};
   std::to_chars(seconds, seconds + sizeof seconds - 1, jump.seconds);
   const char* words[] = {"seek", seconds, flags, nullptr};
-  mpv_command_async(mpv_, jump.ticket, words);
+  library_->command_async(mpv_, jump.ticket, words);
 }
 
 void MpvVideoPlayer::SetRate(int16_t thousandths) {
   rate_ = thousandths;
   if (std::optional<double> speed = PlaybackSpeed(thousandths)) {
-    mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &*speed);
+    if (mpv_ != nullptr) library_->set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &*speed);
   } else {
     Pause();
   }
@@ -207,8 +228,8 @@ void MpvVideoPlayer::FrameReady(void* player) {
 
 void MpvVideoPlayer::HandleEvents() {
   events_posted_ = false;
-  for (const mpv_event* event = mpv_wait_event(mpv_, 0); event->event_id != MPV_EVENT_NONE;
-       event = mpv_wait_event(mpv_, 0)) {
+  for (const mpv_event* event = library_->wait_event(mpv_, 0); event->event_id != MPV_EVENT_NONE;
+       event = library_->wait_event(mpv_, 0)) {
     HandleEvent(*event);
   }
   // Only after the queue is empty: a listener may Open, which reads the queue.
@@ -244,7 +265,7 @@ void MpvVideoPlayer::RaiseEvents() {
 
 void MpvVideoPlayer::DrawFrame() {
   frame_posted_ = false;
-  if ((mpv_render_context_update(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
+  if ((library_->render_context_update(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
   int size[2] = {kPictureWidth, kPictureHeight};
   size_t stride = static_cast<size_t>(picture_.bytesPerLine());
   mpv_render_param params[] = {
@@ -254,19 +275,19 @@ void MpvVideoPlayer::DrawFrame() {
       {MPV_RENDER_PARAM_SW_POINTER, picture_.bits()},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
-  mpv_render_context_render(renderer_, params);
+  library_->render_context_render(renderer_, params);
   if (!view_.isNull()) view_->ShowFrame(picture_);
 }
 
 void MpvVideoPlayer::Command(std::initializer_list<const char*> words) {
   std::vector<const char*> command(words);
   command.push_back(nullptr);
-  mpv_command(mpv_, command.data());
+  library_->command(mpv_, command.data());
 }
 
 void MpvVideoPlayer::SetFlag(const char* name, bool value) {
   int flag = value ? 1 : 0;
-  mpv_set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+  library_->set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
 }
 
 }  // namespace orvane::qt

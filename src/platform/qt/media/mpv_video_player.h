@@ -21,6 +21,8 @@ struct mpv_event;
 
 namespace orvane::qt {
 
+struct MpvLibrary;
+
 class MpvVideoPlayer : public QObject, public VideoPlayer {
   Q_OBJECT
 
@@ -33,14 +35,16 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   // before the player. twips_per_pixel converts the placement to the view's
   // geometry. Sound goes to the desktop's default output, and to nowhere,
   // without an error, on a machine with no audio device. Must be created on
-  // the UI thread, after QApplication.
+  // the UI thread, after QApplication. libmpv is not touched before the first
+  // Open, which waits for it to load (MpvLibrary).
   explicit MpvVideoPlayer(VideoWidget* view = nullptr, double twips_per_pixel = 15);
   ~MpvVideoPlayer() override;
   MpvVideoPlayer(const MpvVideoPlayer&) = delete;
   MpvVideoPlayer& operator=(const MpvVideoPlayer&) = delete;
 
   // Waits for the clip's header (milliseconds for a local file): the one call
-  // that waits, since FrameCount and errors are due when it returns. A path
+  // that waits, since FrameCount and errors are due when it returns. Throws
+  // std::runtime_error when libmpv cannot be loaded or started. A path
   // that is no plain file (a pipe, a device, a folder) fails at once. A
   // failed Open leaves no clip open: the other calls then do nothing.
   void Open(const std::string& path) override;
@@ -70,12 +74,15 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void RaiseEvents();
   void DrawFrame();
   void JumpTo(int32_t frame, const char* flags);
+  // Loads libmpv and starts mpv, once.
+  void Start();
   void WaitUntilLoaded(const std::string& path);
   void Command(std::initializer_list<const char*> words);
   void SetFlag(const char* name, bool value);
   // Unloads whatever mpv holds and throws the MediaError naming the path.
   [[noreturn]] void Fail(const std::string& path, const std::string& reason);
 
+  const MpvLibrary* library_ = nullptr;
   mpv_handle* mpv_ = nullptr;
   mpv_render_context* renderer_ = nullptr;
   std::atomic<bool> events_posted_{false};

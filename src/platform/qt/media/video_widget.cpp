@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "platform/qt/basics/startup_trace.h"
+
 namespace orvane::qt {
 
 VideoWidget::VideoWidget(QWidget* parent) : QWidget(parent) {
@@ -21,6 +23,7 @@ void VideoWidget::paintEvent(QPaintEvent*) {
     return;
   }
   painter.drawImage(rect(), frame_);
+  MarkStartup("first picture");
 }
 
 }  // namespace orvane::qt

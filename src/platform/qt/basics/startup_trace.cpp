@@ -1,0 +1,62 @@
+#include "platform/qt/basics/startup_trace.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QObject>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace orvane::qt {
+namespace {
+
+// Seconds since the process started, on the clock the kernel dates it by.
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which may itself hold spaces.
+  const auto afterName = text.rfind(')');
+  if (afterName == std::string::npos) return 0;
+  unsigned long long startTicks = 0;
+  size_t position = afterName + 2;
+  for (int index = 3; index <= 22 && position < text.size(); ++index) {
+    const size_t end = text.find(' ', position);
+    if (index == 22) startTicks = std::strtoull(text.substr(position, end - position).c_str(), nullptr, 10);
+    position = end == std::string::npos ? text.size() : end + 1;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+}  // namespace
+
+void MarkStartup(const char* stage) {
+  static const char* const file = std::getenv("ORVANE_STARTUP_TRACE");
+  if (file == nullptr || *file == '\0') return;
+  static std::set<std::string> marked;
+  if (!marked.insert(stage).second) return;
+  if (FILE* out = std::fopen(file, "a")) {
+    std::fprintf(out, "%.3f %s\n", SecondsSinceProcessStart(), stage);
+    std::fclose(out);
+  }
+}
+
+void MarkStartupWhenIdle() {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher == nullptr) return;
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [connection] {
+    MarkStartup("idle");
+    QObject::disconnect(*connection);
+  });
+}
+
+}  // namespace orvane::qt
