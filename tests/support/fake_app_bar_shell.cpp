@@ -2,6 +2,9 @@
 #include "support/fake_app_bar_shell.h"
 
 #include <cassert>
+#include <optional>
+
+#include "core/docking/auto_hide_holder.h"
 
 namespace orvane::testing {
 
@@ -71,18 +74,16 @@ uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       }
       break;
     case AppBarMessageCode::GetAutoHideBar:
-      result = data.uEdge < 4 ? autoHideBars[data.uEdge] : 0;
+      result = IsRealEdge(edge) ? autoHideBars[data.uEdge] : 0;
       break;
     case AppBarMessageCode::SetAutoHideBar: {
-      if (data.uEdge >= 4) break;
+      if (!IsRealEdge(edge)) break;
       WindowHandle& holder = autoHideBars[data.uEdge];
-      if (data.lParam != 0 && (holder == 0 || holder == data.hWnd)) {
-        holder = data.hWnd;
-        result = 1;
-      } else if (data.lParam == 0 && holder == data.hWnd) {
-        holder = 0;
-        result = 1;
-      }
+      const std::optional<WindowHandle> after =
+          AutoHideHolderAfter(holder, data.hWnd, data.lParam != AppBarRelease);
+      if (!after) break;
+      holder = *after;
+      result = 1;
       break;
     }
     case AppBarMessageCode::Activate:

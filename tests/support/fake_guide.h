@@ -15,7 +15,7 @@
 #include "support/fake_docking.h"
 #include "support/fake_readiness.h"
 #include "support/fake_soft_button.h"
-#include "support/fake_system_services.h"
+#include "support/folder_system_services.h"
 #include "support/fake_video_player.h"
 #include "support/in_memory_registry.h"
 #include "support/in_memory_settings_store.h"
@@ -28,21 +28,6 @@
 #include "support/temp_folder.h"
 
 namespace orvane::testing {
-
-// System services over a temporary folder: the fake's imaginary files, and
-// the real files under the folder, which the guide reads and writes.
-class FolderSystemServices : public FakeSystemServices {
- public:
-  explicit FolderSystemServices(const std::filesystem::path& root);
-  bool CopyItem(const std::string& source, const std::string& destination) override;
-  bool FileExists(const std::string& path) override;
-  bool CreateFolder(const std::string& path) override;
-  // Names under the folder match in any letter case, as on the CD.
-  std::string ActualPath(const std::string& path) override;
-
- private:
-  std::filesystem::path root_;
-};
 
 class FakeGuide {
  public:

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/basics/twips.h"
+#include "core/docking/form_twips.h"
 
 namespace orvane::testing {
 
@@ -155,18 +155,14 @@ intptr_t FakeWindowApi::Send(uint32_t message, uintptr_t wParam, intptr_t lParam
 
 TwipRect FakeAppBarForm::Placement() {
   if (placementOverridden) return placement;
-  const PixelRect& rect = windows_.windowRect;
-  const auto t = static_cast<float>(windows_.twipsPerPixel);
-  return {static_cast<float>(rect.Left) * t, static_cast<float>(rect.Top) * t,
-          static_cast<float>(rect.Width()) * t, static_cast<float>(rect.Height()) * t};
+  return FormTwips(windows_.windowRect, windows_.twipsPerPixel, windows_.twipsPerPixel);
 }
 
 void FakeAppBarForm::SetPlacement(const TwipRect& to) {
   placementOverridden = false;
-  const double t = windows_.twipsPerPixel;
-  const auto pixels = [t](double twips) { return PixelsFromTwips(twips, t); };
-  windows_.windowRect = {pixels(to.Left), pixels(to.Top), pixels(to.Left + to.Width),
-                         pixels(to.Top + to.Height)};
+  const FormPixels pixels = FormPixelsOf(to, windows_.twipsPerPixel, windows_.twipsPerPixel);
+  windows_.windowRect = {pixels.Left, pixels.Top, pixels.Left + pixels.Width,
+                         pixels.Top + pixels.Height};
   log_.push_back("Form at " + DescribeTwips(to));
 }
 

@@ -22,6 +22,7 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::WriteFile(std::string_view name, std::string_view bytes) const {
   const std::string path = PathOf(name);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path);

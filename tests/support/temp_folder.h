@@ -17,7 +17,8 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   // Writes bytes exactly as given (no line-end or code-page change) to the
-  // file name inside the folder and gives its full path.
+  // file name inside the folder, making the folders on its way, and gives
+  // its full path.
   std::string WriteFile(std::string_view name, std::string_view bytes) const;
   // Full path of name inside the folder, existing or not.
   std::string PathOf(std::string_view name) const;

@@ -10,7 +10,7 @@
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
 #include "core/guide/clip_names.h"
-#include "core/guide/demo_bar_state.h"
+#include "core/guide/menu_buttons.h"
 #include "core/guide/report_template.h"
 #include "core/media/scrolly.h"
 #include "core/media/speech_file.h"

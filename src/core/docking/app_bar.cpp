@@ -73,7 +73,7 @@ void TAppBar::QueryDockedRect(AppBarPlace edge, PixelRect& rect) {
 
 bool TAppBar::AdjustAutoHideRect(bool show, PixelRect& rect) {
   const AppBarPlace edge = Edge();
-  if (!AutoHide || edge == AppBarPlace::EdgeFloat || edge == AppBarPlace::EdgeNone) return false;
+  if (!AutoHide || !IsRealEdge(edge)) return false;
   WindowApi& windows = ports_.windows;
   const int32_t w = rect.Width();
   const int32_t h = rect.Height();

@@ -38,8 +38,7 @@ bool TAppBar::PointInRect(const PixelRect& rect, PixelPoint pt) {
 
 void TAppBar::UpdateAutoHideTimer() {
   const AppBarPlace edge = Edge();
-  const bool wanted = AutoHide && BarShown && edge != AppBarPlace::EdgeFloat &&
-                      edge != AppBarPlace::EdgeNone;
+  const bool wanted = AutoHide && BarShown && IsRealEdge(edge);
   if (wanted == autoHideTimerRunning_) return;
   autoHideTimerRunning_ = wanted;
   if (wanted) {

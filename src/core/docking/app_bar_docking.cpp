@@ -8,6 +8,7 @@
 #include "core/basics/rounding.h"
 #include "core/docking/app_bar_form.h"
 #include "core/docking/cb_app_bar.h"
+#include "core/docking/form_twips.h"
 #include "core/basics/clock.h"
 #include "core/system/message_boxes.h"
 
@@ -163,12 +164,8 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
 }
 
 void TAppBar::PlaceForm(const PixelRect& rect) {
-  // Single-precision products, as the form's own twip properties hold them.
-  const auto x = static_cast<float>(ports_.windows.TwipsPerPixelX());
-  const auto y = static_cast<float>(ports_.windows.TwipsPerPixelY());
-  HostForm->SetPlacement({static_cast<float>(rect.Left) * x, static_cast<float>(rect.Top) * y,
-                          static_cast<float>(rect.Width()) * x,
-                          static_cast<float>(rect.Height()) * y});
+  HostForm->SetPlacement(
+      FormTwips(rect, ports_.windows.TwipsPerPixelX(), ports_.windows.TwipsPerPixelY()));
 }
 
 bool TAppBar::ChangeWindowLong(WindowLongIndex index, uint32_t clearBits, uint32_t setBits,

@@ -38,6 +38,11 @@ enum class AppBarPlace : int32_t {
   EdgeFloat = 5,  // a captioned window that reserves no desktop space
 };
 
+// One of the screen's four edges: neither floating nor unregistered.
+constexpr bool IsRealEdge(AppBarPlace place) {
+  return place >= AppBarPlace::EdgeLeft && place <= AppBarPlace::EdgeBottom;
+}
+
 // Bits of TAppBar::AllowedEdges. Right is 2 and top is 4, unlike the place numbers.
 enum AllowedEdge : int32_t {
   AllowLeft = 1,

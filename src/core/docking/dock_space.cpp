@@ -88,7 +88,7 @@ PixelRect MonitorOfEdge(AppBarPlace edge, const DeskSpace& desk) {
 }
 
 PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSpace& desk) {
-  if (edge == AppBarPlace::EdgeNone || edge == AppBarPlace::EdgeFloat) return proposed;
+  if (!IsRealEdge(edge)) return proposed;
   if (proposed.Width() <= 0 || proposed.Height() <= 0) return proposed;
   const PixelRect monitor = MonitorOfEdge(edge, desk);
   PixelRect rect = Intersection(proposed, monitor);

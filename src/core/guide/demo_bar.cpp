@@ -7,6 +7,7 @@
 #include "core/basics/text_file.h"
 #include "core/basics/twips.h"
 #include "core/docking/app_bar_form.h"
+#include "core/guide/cd_path.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_view.h"
 #include "core/media/scrolly.h"
@@ -15,6 +16,7 @@
 #include "core/system/globals.h"
 #include "core/system/message_boxes.h"
 #include "core/system/mod_registry.h"
+#include "core/system/settings_names.h"
 #include "core/system/settings_store.h"
 #include "core/widgets/frm_tooltip.h"
 #include "core/widgets/soft_button.h"
@@ -57,6 +59,11 @@ DemoBar::DemoBar(DemoBarPorts ports, DemoBarControls controls)
       askIntAcc_(ports.questions),
       offerIsp_(ports.questions, ports.boxes),
       moreTests_(ports.questions),
+      readiness_({ports.settings, ports.registry, ports.modems, ports.http}),
+      report_({ports.services, ports.settings, ports.boxes}, readiness_,
+              [this] { return LocateMediaRoot(); }),
+      menu_({ports.services, ports.view, ports.form, readiness_, report_, *this},
+            {controls.sbOptions, controls.tmr}),
       playerEvents_(std::make_unique<PlayerEvents>(*this)) {
   for (int16_t index = 0; index < kMenuButtonCount; ++index) {
     SoftButton& button = *controls_.sbOptions[static_cast<size_t>(index)];
@@ -76,9 +83,9 @@ DemoBar::~DemoBar() { controls_.vid.RemoveListener(playerEvents_.get()); }
 bool DemoBar::Display(std::string_view commandLine) {
   cdRootList_.Clear();
   std::string forcedRoot =
-      ports_.settings.GetSetting(kSettingsApplication, kForceSection, "CD*", "");
+      ports_.settings.GetSetting(kSettingsApplication, kForceSection, kCdRootKey, "");
   if (forcedRoot.empty()) {
-    forcedRoot = ports_.settings.GetSetting(kSettingsApplication, kForceSection, "CD", "");
+    forcedRoot = ports_.settings.GetSetting(kSettingsApplication, kForceSection, kCdDriveKey, "");
     if (!forcedRoot.empty()) forcedRoot += std::string(":") + kPathSeparator;
   }
 
@@ -104,14 +111,11 @@ void DemoBar::FormLoad() {
 
   playback_.PlaybackRate = 1000;
   playback_.SectionActive = false;
-  results_.ModemFound = false;
+  readiness_.ForgetModem();
   playback_.TestRunning = false;
   playback_.ClosingCredits = false;
 
-  BuildButtonGroups();
-  MainGroup.SetVisibility(true);
-  // The sub-menus stay hidden until their section opens.
-  for (ButtonGroup* group : {&ConnectGroup, &SiteGroup, &OrderingGroup}) group->SetVisibility(false);
+  menu_.Load();
 
   playQueue_.Clear();
 
@@ -149,19 +153,17 @@ void DemoBar::OpenIntroduction() {
 void DemoBar::FormUnload() {
   if (!loaded_) return;
   loaded_ = false;
-  controls_.tmr.Stop();
+  menu_.Unload();
   controls_.TipWindow.HideTip();
   playQueue_.Clear();
   cdRootList_.Clear();
-  menu_.HeadingButton = nullptr;
-  menu_.OpenSubMenu = nullptr;
   // The window is destroyed next: it gives its edge back first.
   AppBar.Detach();
 }
 
 void DemoBar::HandleReturnSwitch(std::string_view commandLine) {
   if (LowerCase(commandLine).find("-i") == std::string::npos) return;
-  sbOptions_Click(1);
+  sbOptions_Click(static_cast<int16_t>(MenuButton::GettingConnected));
   // The installer also leaves a shortcut for all users, in a fixed Windows
   // folder that has no counterpart here; only the user's own is removed.
   DeleteFile(ports_.services, JoinPath(ports_.services.DesktopFolder(), kConnectShortcut));
@@ -210,9 +212,7 @@ std::string DemoBar::LocateMediaRoot() {
 
 std::string DemoBar::CdPath(const std::string& mediaRoot,
                             std::initializer_list<std::string_view> parts) {
-  std::string path = mediaRoot;
-  for (const std::string_view part : parts) path = JoinPath(path, part);
-  return ports_.services.ActualPath(path);
+  return orvane::CdPath(ports_.services, mediaRoot, parts);
 }
 
 void DemoBar::ShowRunTimeError(const std::exception& error, const std::string& where) {

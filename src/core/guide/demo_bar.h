@@ -14,11 +14,13 @@
 #include "core/basics/twip_rect.h"
 #include "core/docking/app_bar.h"
 #include "core/guide/frm_ask_int_acc.h"
+#include "core/guide/menu_buttons.h"
 #include "core/guide/frm_more_tests.h"
 #include "core/guide/demo_bar_state.h"
 #include "core/guide/frm_offer_isp.h"
-#include "core/guide/readiness_results.h"
-#include "core/widgets/button_group.h"
+#include "core/guide/readiness.h"
+#include "core/guide/report_writer.h"
+#include "core/guide/section_menu.h"
 #include "core/widgets/flasher.h"
 
 namespace orvane {
@@ -69,26 +71,14 @@ struct DemoBarControls {
   Timer& tmr;
 };
 
-// Overrides written outside the program: the CD folder, forced test results.
-inline constexpr const char* kForceSection = "Force";
-// The results the tests and the questions store, which the report reads.
-inline constexpr const char* kResultsSection = "AppData";
-// Settings the user may give the guide, beside the "Force" overrides.
-inline constexpr const char* kNetworkSection = "Network";
-// The address the telephone-line test requests.
-inline constexpr const char* kPhoneTestAddressKey = "PhoneTestAddress";
-inline constexpr const char* kDefaultPhoneTestAddress = "http://network-test.debian.org/nm";
-// The maker's internet provider, in the provider shortcut.
-inline constexpr const char* kProviderAddressKey = "ProviderAddress";
-inline constexpr const char* kDefaultProviderAddress = "http://www.tolmers.example/";
-
-class DemoBar {
+// The menu hands its clicks to the clip playback through SectionMenuHost.
+class DemoBar : private SectionMenuHost {
  public:
   // The window's design place and size, until it is docked.
   static constexpr TwipRect kDesignPlacement{2985, 1965, 12210, 10590};
 
   DemoBar(DemoBarPorts ports, DemoBarControls controls);
-  ~DemoBar();
+  ~DemoBar() override;
   DemoBar(const DemoBar&) = delete;
   DemoBar& operator=(const DemoBar&) = delete;
 
@@ -119,25 +109,27 @@ class DemoBar {
   void vid_PlaybackEnded();
 
   // Readiness tests and their stored results.
-  void DetectModem();
-  void DetectIsp();
-  void TestPhoneLine();
-  void ApplyModemOverride();
-  void ApplyPhoneOverride();
-  void ApplyIspOverride();
-  void MarkTestsDone();
-  bool TestsAlreadyDone();
-  std::string ModemInstalledText();
-  std::string ModemModelText();
-  std::string PhoneLineText();
-  std::string FreeAccessText();
-  std::string IspText();
+  void DetectModem() { readiness_.DetectModem(); }
+  void DetectIsp() { readiness_.DetectIsp(); }
+  void TestPhoneLine() { readiness_.TestPhoneLine(); }
+  void ApplyModemOverride() { readiness_.ApplyModemOverride(); }
+  void ApplyPhoneOverride() { readiness_.ApplyPhoneOverride(); }
+  void ApplyIspOverride() { readiness_.ApplyIspOverride(); }
+  void MarkTestsDone() { readiness_.MarkTestsDone(); }
+  bool TestsAlreadyDone() const { return readiness_.TestsAlreadyDone(); }
+  std::string ModemInstalledText() const { return readiness_.ModemInstalledText(); }
+  std::string ModemModelText() const { return readiness_.ModemModelText(); }
+  std::string PhoneLineText() const { return readiness_.PhoneLineText(); }
+  std::string FreeAccessText() const { return readiness_.FreeAccessText(); }
+  std::string IspText() const { return readiness_.IspText(); }
 
   // The report page and the desktop shortcuts.
-  void WriteReport();
-  void WriteReportShortcut(const std::string& reportFolder);
-  void WriteIspShortcut();
-  void CopyIspIcon();
+  void WriteReport() { report_.WriteReport(); }
+  void WriteReportShortcut(const std::string& reportFolder) {
+    report_.WriteReportShortcut(reportFolder);
+  }
+  void WriteIspShortcut() { report_.WriteIspShortcut(); }
+  void CopyIspIcon() { report_.CopyIspIcon(); }
 
   // The CD root that holds the product's files, asking for the CD until one does.
   std::string LocateMediaRoot();
@@ -146,11 +138,13 @@ class DemoBar {
   const OneBasedList<std::string>& CdRootList() const { return cdRootList_; }
   const OneBasedList<std::string>& PlayQueue() const { return playQueue_; }
   const PlaybackState& Playback() const { return playback_; }
-  const MenuState& Menu() const { return menu_; }
-  const ReadinessResults& Results() const { return results_; }
+  const MenuState& Menu() const { return menu_.State(); }
+  const ReadinessResults& Results() const { return readiness_.Results(); }
   // The index of the heading's button, -1 while the main menu shows.
-  int16_t HeadingIndex() const;
-  void SetResultsForTest(ReadinessResults results) { results_ = std::move(results); }
+  int16_t HeadingIndex() const { return menu_.HeadingIndex(); }
+  void SetResultsForTest(ReadinessResults results) {
+    readiness_.SetResultsForTest(std::move(results));
+  }
 
  private:
   // Clip playback. A section's clip gets a new flasher; the guided steps
@@ -158,8 +152,14 @@ class DemoBar {
   enum class FlasherUse { New, Same };
   void PlayClip(FlasherUse flasherUse = FlasherUse::New);
   bool RequireSection();
-  void ReplaceQueue(std::initializer_list<std::string_view> names);
-  void Enqueue(std::string_view name) { playQueue_.Add(std::string(name)); }
+  // The section is over: the transport refuses and the slider stops.
+  void StopSection();
+  void ReplaceQueue(std::initializer_list<std::string_view> names) override;
+  void Enqueue(std::string_view name) override { playQueue_.Add(std::string(name)); }
+  // The queue's head plays from its start, the slider following.
+  void PlayQueued() override;
+  // The close button: the credits at the first click, the end at the second.
+  void Close(SoftButton& closeButton) override;
   // A path on the CD, spelled as the CD spells it.
   std::string CdPath(const std::string& mediaRoot, std::initializer_list<std::string_view> parts);
 
@@ -167,22 +167,11 @@ class DemoBar {
   void Play();
   void EnableMenu(bool flag);
 
-  // Section menu.
-  void ClickOption(int16_t Index);
-  void ReturnToMainMenu();
-  // The walk-through whose heading has just slid up starts.
-  void StartWalkThrough();
-
   // Buttons, tips and layout.
   void RegisterTips();
-  void BuildButtonGroups();
-  // The menu space below the commentary, or below the open sub-menu's heading.
-  void MainMenuSpace(int32_t windowHeight);
-  void SubMenuSpace(int32_t windowHeight);
-  int32_t WindowWidth();
-  int32_t WindowHeight();
-  double PixelsAcross(double pixels) const;
-  double PixelsDown(double pixels) const;
+  // A length in the window's pixels across or down, as twips.
+  double TwipsAcross(double pixels) const;
+  double TwipsDown(double pixels) const;
 
   // Guided steps.
   void FollowFinishedClip(const std::string& finished);
@@ -192,7 +181,7 @@ class DemoBar {
   void OfferFreeAccess();
   // The test clip loops while tests run off the user-interface thread with
   // the window's input refused; then it ends after its current pass.
-  void StartTestRun(int32_t run, std::function<void()> tests);
+  void StartTestRun(TestRun run, std::function<void()> tests);
   void FinishTestRun();
   void AllowInput(bool flag);
   void EndSection();
@@ -211,12 +200,6 @@ class DemoBar {
   void OpenIntroduction();
   void CheckDialUpNetworking();
 
-  // Readiness.
-  void ApplyOverride(const char* key, bool& field, std::vector<std::string>* list,
-                     const char* forcedEntry);
-  bool StoredResultTrue(const char* key);
-  std::string ReportFolder();
-
   // A failure inside a handler, which the guide reports and survives.
   void ShowRunTimeError(const std::exception& error, const std::string& where);
 
@@ -226,20 +209,15 @@ class DemoBar {
   frmAskIntAcc askIntAcc_;
   frmOfferISP offerIsp_;
   frmMoreTests moreTests_;
-  ButtonGroup MainGroup;
-  ButtonGroup ConnectGroup;
-  ButtonGroup SiteGroup;
-  ButtonGroup OrderingGroup;
+  Readiness readiness_;
+  ReportWriter report_;
+  SectionMenu menu_;
 
   OneBasedList<std::string> cdRootList_;
   OneBasedList<std::string> playQueue_;
   // The current clip's cues, replaced when a section starts a clip.
   std::unique_ptr<Flasher> flasher_ = std::make_unique<Flasher>();
   PlaybackState playback_;
-  MenuState menu_;
-  // Where the layout left the commentary's frame: the main menu starts below it.
-  double scriptBorderBottom_ = 0;
-  ReadinessResults results_;
 
   // The player's listener, forwarding to the two handlers above.
   class PlayerEvents;

@@ -16,13 +16,9 @@ namespace {
 // Gaps of the layout, in pixels.
 constexpr double kVideoBorderTop = 5;
 constexpr double kGapBelow = 2;
-constexpr double kMenuGapAbove = 4;
-constexpr double kMenuGapBelow = 5;
 // The video's own size, in pixels.
 constexpr double kVideoWidth = 160;
 constexpr double kVideoHeight = 120;
-// Between the heading and its sub-menu, in twips.
-constexpr int32_t kHeadingGap = 60;
 
 }  // namespace
 
@@ -35,17 +31,17 @@ void DemoBar::FormResize() {
   const double width = window.Width;
 
   const TwipSize videoBorder = view.ControlSize(WindowControl::picVideoBorder);
-  const double videoBorderTop = PixelsDown(kVideoBorderTop);
+  const double videoBorderTop = TwipsDown(kVideoBorderTop);
   const double videoBorderLeft = (width - videoBorder.Width) / 2;
   view.PlaceControl(WindowControl::picVideoBorder, videoBorderLeft, videoBorderTop);
 
-  const TwipRect video{0, 0, PixelsAcross(kVideoWidth), PixelsDown(kVideoHeight)};
+  const TwipRect video{0, 0, TwipsAcross(kVideoWidth), TwipsDown(kVideoHeight)};
   controls_.vid.SetPlacement({videoBorderLeft + (videoBorder.Width - video.Width) / 2,
                               videoBorderTop + (videoBorder.Height - video.Height) / 2, video.Width,
                               video.Height});
 
   const TwipSize slider = view.ControlSize(WindowControl::Slider);
-  const double sliderTop = videoBorderTop + videoBorder.Height + PixelsDown(kGapBelow);
+  const double sliderTop = videoBorderTop + videoBorder.Height + TwipsDown(kGapBelow);
   view.PlaceControl(WindowControl::Slider, (width - slider.Width) / 2, sliderTop);
 
   SoftButton& rewind = controls_.sbRewind;
@@ -56,40 +52,23 @@ void DemoBar::FormResize() {
   rewind.SetLeft(gap);
   play.SetLeft(rewind.Left() + rewind.Width() + gap);
   pause.SetLeft(play.Left() + play.Width() + gap);
-  rewind.SetTop(RoundHalfEven(sliderTop + slider.Height + PixelsDown(kGapBelow)));
+  rewind.SetTop(RoundHalfEven(sliderTop + slider.Height + TwipsDown(kGapBelow)));
   play.SetTop(rewind.Top());
   pause.SetTop(rewind.Top());
 
   const TwipSize scriptBorder = view.ControlSize(WindowControl::picScriptBorder);
-  const double scriptBorderTop = rewind.Top() + rewind.Height() + PixelsDown(kGapBelow);
+  const double scriptBorderTop = rewind.Top() + rewind.Height() + TwipsDown(kGapBelow);
   const double scriptBorderLeft = (width - scriptBorder.Width) / 2;
   view.PlaceControl(WindowControl::picScriptBorder, scriptBorderLeft, scriptBorderTop);
-  scriptBorderBottom_ = scriptBorderTop + scriptBorder.Height;
 
   const TwipSize scrolly = view.ControlSize(WindowControl::Scrolly);
   view.PlaceControl(WindowControl::Scrolly,
                     scriptBorderLeft + (scriptBorder.Width - scrolly.Width) / 2,
                     scriptBorderTop + (scriptBorder.Height - scrolly.Height) / 2);
 
-  const int32_t wholeHeight = RoundHalfEven(window.Height);
-  if (menu_.HeadingButton == nullptr) {
-    MainMenuSpace(wholeHeight);
-    MainGroup.Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
-  } else {
-    SubMenuSpace(wholeHeight);
-    menu_.OpenSubMenu->Position(menu_.MenuTop, menu_.MenuHeight, RoundHalfEven(width));
-  }
-}
-
-void DemoBar::MainMenuSpace(int32_t windowHeight) {
-  menu_.MenuTop = RoundHalfEven(scriptBorderBottom_ + PixelsDown(kMenuGapAbove));
-  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
-}
-
-void DemoBar::SubMenuSpace(int32_t windowHeight) {
-  const SoftButton& heading = *menu_.HeadingButton;
-  menu_.MenuTop = heading.Top() + heading.Height() + kHeadingGap;
-  menu_.MenuHeight = RoundHalfEven(windowHeight - menu_.MenuTop - PixelsDown(kMenuGapBelow));
+  // The menu goes below the commentary's frame.
+  menu_.LayOut(scriptBorderTop + scriptBorder.Height, RoundHalfEven(window.Height),
+               RoundHalfEven(width));
 }
 
 void DemoBar::FormPaint() {
@@ -108,15 +87,11 @@ void DemoBar::FormPaint() {
   view.DrawPicture(SkinPicture::mpicBottom, RoundHalfEven(height - bottomHeight));
 }
 
-int32_t DemoBar::WindowWidth() { return RoundHalfEven(ports_.form.Placement().Width); }
-
-int32_t DemoBar::WindowHeight() { return RoundHalfEven(ports_.form.Placement().Height); }
-
-double DemoBar::PixelsAcross(double pixels) const {
+double DemoBar::TwipsAcross(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelX());
 }
 
-double DemoBar::PixelsDown(double pixels) const {
+double DemoBar::TwipsDown(double pixels) const {
   return TwipsFromPixels(pixels, ports_.view.TwipsPerPixelY());
 }
 

@@ -4,6 +4,7 @@
 #include "core/guide/demo_bar.h"
 
 #include "core/media/scrolly.h"
+#include "core/media/slider.h"
 #include "core/media/video_player.h"
 #include "core/system/message_boxes.h"
 #include "core/widgets/soft_button.h"
@@ -32,12 +33,22 @@ void DemoBar::PlayClip(FlasherUse flasherUse) {
   Play();
 }
 
+void DemoBar::StopSection() {
+  playback_.SectionActive = false;
+  controls_.slider.Finish();
+}
+
 bool DemoBar::RequireSection() {
   if (!playback_.SectionActive) {
     ports_.boxes.Show("Please select a section to play videos.", MessageBoxIcon::Information,
                       MessageBoxButtons::Ok, kGuideMessageTitle);
   }
   return playback_.SectionActive;
+}
+
+void DemoBar::PlayQueued() {
+  controls_.slider.SetEnabled(true);
+  PlayClip();
 }
 
 void DemoBar::ReplaceQueue(std::initializer_list<std::string_view> names) {

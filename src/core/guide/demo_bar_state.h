@@ -1,12 +1,14 @@
-// The main window's state, by the concern that owns it.
+// The state of the clip playback, the transport and the guided steps.
 #pragma once
 
 #include <cstdint>
 
 namespace orvane {
 
-class ButtonGroup;
-class SoftButton;
+// The test runs, each behind the looping test clip: the modem after the
+// hardware clip, the second pass after a modem was found, the dial-up
+// entries and the line after "don't know", and all of them on request.
+enum class TestRun : int32_t { None, Hardware, FoundModem, IspDontKnow, MoreTests };
 
 // Clip playback, the transport and the guided steps.
 struct PlaybackState {
@@ -22,24 +24,8 @@ struct PlaybackState {
   int32_t NextCueFrame = 0;
   // Speed in thousandths of normal.
   int32_t PlaybackRate = 1000;
-  // The test run that the queued or playing test clip belongs to, 1 to 4; 0 before the first.
-  int32_t GuideState = 0;
-};
-
-// The menu buttons, sbOptions 0 to 15.
-inline constexpr int32_t kMenuButtonCount = 16;
-
-// The section menu and the space it is laid out in.
-struct MenuState {
-  // The main-menu button whose sub-menu is open; none while the main menu shows.
-  SoftButton* HeadingButton = nullptr;
-  ButtonGroup* OpenSubMenu = nullptr;
-  // The walk-throughs' steps, 1 to 8 and 1 to 5.
-  int16_t SitesStep = 0;
-  int16_t OrderingStep = 0;
-  // Where the showing group is laid out, in twips.
-  int32_t MenuTop = 0;
-  int32_t MenuHeight = 0;
+  // The test run that the queued or playing test clip belongs to.
+  TestRun GuideState = TestRun::None;
 };
 
 }  // namespace orvane

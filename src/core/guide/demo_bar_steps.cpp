@@ -4,7 +4,6 @@
 // or the end of the section or of the guide.
 #include "core/guide/demo_bar.h"
 
-#include "core/basics/boolean_text.h"
 #include "core/basics/rounding.h"
 #include "core/docking/app_bar_form.h"
 #include "core/guide/clip_names.h"
@@ -16,16 +15,9 @@
 #include "core/media/video_player.h"
 #include "core/system/globals.h"
 #include "core/system/message_boxes.h"
-#include "core/system/settings_store.h"
 #include "core/widgets/soft_button.h"
 
 namespace orvane {
-namespace {
-
-constexpr const char* kOwnAccessAnswer = "You said that you had internet access";
-
-}  // namespace
-
 void DemoBar::vid_PlaybackEnded() {
   if (!loaded_) return;
   playback_.IsPlaying = false;
@@ -59,15 +51,15 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
             MessageBoxIcon::Information, MessageBoxButtons::Ok, kProgramTitle);
         return;
       }
-      StartTestRun(1, [this] { DetectModem(); });
+      StartTestRun(TestRun::Hardware, [this] { DetectModem(); });
       return;
     case FinishedClip::IspOverview:
       AskInternetAccess();
       return;
     case FinishedClip::IspDontKnow:
-      StartTestRun(3, [this] {
+      StartTestRun(TestRun::IspDontKnow, [this] {
         DetectIsp();
-        if (results_.IspFound) TestPhoneLine();
+        if (readiness_.Results().IspFound) TestPhoneLine();
       });
       return;
     case FinishedClip::FreeAccessOffer:
@@ -79,14 +71,13 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
     case FinishedClip::FoundModem:
       // The test clip plays once more, without a test.
       Enqueue(clips::kTestClip);
-      playback_.GuideState = 2;
+      playback_.GuideState = TestRun::FoundModem;
       PlayClip();
       AllowInput(false);
       AllowInput(true);
       return;
     case FinishedClip::HardwareDone:
-      playback_.SectionActive = false;
-      controls_.slider.Finish();
+      StopSection();
       WriteReport();
       EnableMenu(true);
       return;
@@ -106,23 +97,21 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
 
 void DemoBar::AskInternetAccess() {
   switch (askIntAcc_.InternetAccess(DialogTop(), DialogRight())) {
-    case frmAskIntAcc::kHaveAccess:
+    case InternetAccessAnswer::HaveAccess:
       Enqueue(clips::kIspYes);
-      results_.IspNames = {kOwnAccessAnswer};
-      ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "ISP", kOwnAccessAnswer);
+      readiness_.RecordOwnAccess();
       WriteReport();
       break;
-    case frmAskIntAcc::kNoAccess:
+    case InternetAccessAnswer::NoAccess:
       Enqueue(clips::kIspNo);
       break;
-    case frmAskIntAcc::kDontKnow:
+    case InternetAccessAnswer::DontKnow:
       Enqueue(clips::kIspDontKnow);
       break;
     default:
       break;
   }
-  controls_.slider.SetEnabled(true);
-  PlayClip();
+  PlayQueued();
 }
 
 void DemoBar::AskForMoreTests() {
@@ -131,7 +120,7 @@ void DemoBar::AskForMoreTests() {
     return;
   }
   const bool dialUpPresent = DunInstalled(ports_.services);
-  StartTestRun(4, [this, dialUpPresent] {
+  StartTestRun(TestRun::MoreTests, [this, dialUpPresent] {
     if (dialUpPresent) DetectModem();
     DetectIsp();
     TestPhoneLine();
@@ -140,37 +129,36 @@ void DemoBar::AskForMoreTests() {
 
 void DemoBar::FollowTestRun() {
   switch (playback_.GuideState) {
-    case 1:
+    case TestRun::Hardware:
       ApplyModemOverride();
-      Enqueue(results_.ModemFound ? clips::kFoundModem1 : clips::kNoModem);
+      Enqueue(readiness_.Results().ModemFound ? clips::kFoundModem1 : clips::kNoModem);
       MarkTestsDone();
       break;
-    case 2:
+    case TestRun::FoundModem:
       ApplyPhoneOverride();
       Enqueue(clips::kFoundModem2);
       break;
-    case 3:
+    case TestRun::IspDontKnow:
       ApplyIspOverride();
       ApplyPhoneOverride();
-      if (results_.IspFound && results_.PhoneWorking) {
+      if (readiness_.Results().IspFound && readiness_.Results().PhoneWorking) {
         Enqueue(clips::kIspDontKnowYes);
       } else {
         Enqueue(clips::kIspDontKnowNo1);
         Enqueue(clips::kIspDontKnowNo2);
       }
       break;
-    case 4:
+    case TestRun::MoreTests:
       WriteReport();
       Enqueue(clips::kIfYouAreHappy);
       break;
-    default:
+    case TestRun::None:
       break;
   }
-  controls_.slider.SetEnabled(true);
-  PlayClip();
+  PlayQueued();
 }
 
-void DemoBar::StartTestRun(int32_t run, std::function<void()> tests) {
+void DemoBar::StartTestRun(TestRun run, std::function<void()> tests) {
   playback_.TestRunning = true;
   Enqueue(clips::kTestClip);
   playback_.GuideState = run;
@@ -198,18 +186,15 @@ void DemoBar::FinishTestRun() {
 }
 
 void DemoBar::OfferFreeAccess() {
-  playback_.SectionActive = false;
-  controls_.slider.Finish();
-  bool moreAbout = results_.MoreAboutFreeAccess;
+  StopSection();
+  bool moreAbout = readiness_.Results().MoreAboutFreeAccess;
   const bool installNow = offerIsp_.WouldLikeOurISP(DialogTop(), DialogRight(), moreAbout);
-  results_.MoreAboutFreeAccess = moreAbout;
   if (installNow) {
     // The guide comes back after the installer's restart, on the getting-connected menu.
     AddRunOnceReturn(ReturnSwitch::With);
     StartInstaller({"dornelisp", "ie5setup.exe"});
   }
-  ports_.settings.SaveSetting(kSettingsApplication, kResultsSection, "FreeAccess",
-                              BooleanText(results_.MoreAboutFreeAccess));
+  readiness_.RecordFreeAccessAnswer(moreAbout);
   WriteReport();
   EnableMenu(true);
 }
@@ -222,8 +207,7 @@ void DemoBar::StartInstaller(std::initializer_list<std::string_view> pathOnCd) {
 }
 
 void DemoBar::EndSection() {
-  playback_.SectionActive = false;
-  controls_.slider.Finish();
+  StopSection();
   EnableMenu(true);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kShiftMaskCtrlAlt = keys::kCtrl | keys::kAlt;
 constexpr int32_t kRateStep = 100;
-constexpr int16_t kCloseButton = 4;
 
 // The player takes 16 bits; the keys move the rate without bound.
 int16_t RateForPlayer(int32_t rate) {
@@ -76,17 +75,6 @@ void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
   if (playback_.IsPlaying) controls_.vid.Play();
 }
 
-void DemoBar::EnableMenu(bool flag) {
-  // The close button stays usable at all times.
-  for (int16_t index = 0; index < kMenuButtonCount; ++index) {
-    if (index == kCloseButton) continue;
-    SoftButton& button = *controls_.sbOptions[static_cast<size_t>(index)];
-    button.SetEnabled(flag);
-    // Seen to wait while the clip plays, the heading too.
-    button.SetWaiting(!flag);
-  }
-  // The heading of an open sub-menu is a title, never a button.
-  if (menu_.HeadingButton != nullptr) menu_.HeadingButton->SetEnabled(false);
-}
+void DemoBar::EnableMenu(bool flag) { menu_.Enable(flag); }
 
 }  // namespace orvane

@@ -19,12 +19,12 @@ const QuestionDesign& frmAskIntAcc::Design() {
   return design;
 }
 
-int32_t frmAskIntAcc::InternetAccess(int32_t lTop, int32_t lRight) {
+InternetAccessAnswer frmAskIntAcc::InternetAccess(int32_t lTop, int32_t lRight) {
   ShowQuestion(window_, Design(), lTop, lRight, [this](size_t button) {
     switch (static_cast<Button>(button)) {
-      case cmdYes: answer_ = kHaveAccess; break;
-      case cmdNo: answer_ = kNoAccess; break;
-      case cmdDontKnow: answer_ = kDontKnow; break;
+      case cmdYes: answer_ = InternetAccessAnswer::HaveAccess; break;
+      case cmdNo: answer_ = InternetAccessAnswer::NoAccess; break;
+      case cmdDontKnow: answer_ = InternetAccessAnswer::DontKnow; break;
     }
     window_.Unload();
   });

@@ -7,12 +7,11 @@
 
 namespace orvane {
 
+// The answers, by their buttons; None until the first answer.
+enum class InternetAccessAnswer : int32_t { None, HaveAccess, NoAccess, DontKnow };
+
 class frmAskIntAcc {
  public:
-  // The answers, as InternetAccess gives them.
-  static constexpr int32_t kHaveAccess = 1;
-  static constexpr int32_t kNoAccess = 2;
-  static constexpr int32_t kDontKnow = 3;
 
   // The window must outlive the form.
   explicit frmAskIntAcc(QuestionWindow& window) : window_(window) {}
@@ -20,13 +19,13 @@ class frmAskIntAcc {
   static const QuestionDesign& Design();
 
   // Asks beside the guide's video (twips, screen: the window's top at lTop,
-  // its right edge at lRight) and returns the answer, 1 to 3.
-  int32_t InternetAccess(int32_t lTop, int32_t lRight);
+  // its right edge at lRight) and returns the answer.
+  InternetAccessAnswer InternetAccess(int32_t lTop, int32_t lRight);
 
  private:
   QuestionWindow& window_;
-  // Kept from one showing to the next; 0 until the first answer.
-  int32_t answer_ = 0;
+  // Kept from one showing to the next.
+  InternetAccessAnswer answer_ = InternetAccessAnswer::None;
 };
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "core/basics/number_text.h"
 #include "core/basics/text_file.h"
+#include "core/media/commentary_text.h"
 
 namespace orvane {
 
@@ -26,8 +27,7 @@ void Scrolly::SpeechFile(const std::string& strSpeechFile) {
   } catch (const SpeechFileError&) {
     return;
   }
-  std::string wholeText;
-  for (const ScriptLine& line : lines) wholeText += line.Text + "\r\n";
+  const std::string wholeText = CommentaryText(lines);
   if (resourcesExist_) ReleaseResources();
   if (!surface_.BuildResources(wholeText)) return;
   resourcesExist_ = true;

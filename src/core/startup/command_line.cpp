@@ -1,6 +1,6 @@
 #include "core/startup/command_line.h"
 
-#include "core/guide/demo_bar.h"
+#include "core/system/settings_names.h"
 #include "core/system/settings_file.h"
 
 namespace orvane {
@@ -16,7 +16,7 @@ std::string HelpText(std::string_view settingsFile) {
   // The example is written by the settings file's own writer, so it shows
   // keys as the file spells them ("CD*" is "CD%2A").
   SettingsFile example("");
-  example.SetValue(kForceSection, "CD*", "/path/to/cd/");
+  example.SetValue(kForceSection, kCdRootKey, "/path/to/cd/");
   std::string text =
       "Usage: orvane-guide [-i]\n"
       "       orvane-guide --help | --version\n"

@@ -39,7 +39,10 @@ TEST(QuestionWindowsTest, EachWindowStandsWithItsRightEdgeAtTheVideosAndItsTopAt
 }
 
 TEST(QuestionWindowsTest, InternetAccessAnswersByTheButtonPressed) {
-  const struct { size_t button; int32_t answer; } cases[] = {{0, 1}, {1, 2}, {2, 3}};
+  const struct { size_t button; InternetAccessAnswer answer; } cases[] = {
+      {0, InternetAccessAnswer::HaveAccess},
+      {1, InternetAccessAnswer::NoAccess},
+      {2, InternetAccessAnswer::DontKnow}};
   for (const auto& c : cases) {
     ScriptedQuestionWindow window;
     window.Press(c.button);

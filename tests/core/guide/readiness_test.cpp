@@ -2,16 +2,33 @@
 // and the report texts read from the store.
 #include <gmock/gmock.h>
 
-#include "support/fake_guide.h"
+#include "core/guide/readiness.h"
+#include "core/system/settings_store.h"
+#include "support/fake_readiness.h"
+#include "support/in_memory_registry.h"
+#include "support/in_memory_settings_store.h"
 
 namespace orvane {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
 
 constexpr const char* kUnable = "Toolkit unable to detect this.";
+
+// The tests on the in-memory store and the fake detectors.
+struct Bench {
+  std::string AppData(const std::string& key) const {
+    const auto found = settings.values.find({kSettingsApplication, "AppData", key});
+    return found == settings.values.end() ? "(none)" : found->second;
+  }
+
+  testing::InMemorySettingsStore settings;
+  testing::InMemoryRegistry registry;
+  testing::FakeModemDetector modems;
+  testing::FakeHttpProbe http;
+  Readiness readiness{{settings, registry, modems, http}};
+};
 
 TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
   const struct {
@@ -27,12 +44,12 @@ TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
       {"a modem but no names", true, {}, false, "True", ""},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
+    Bench guide;
     guide.modems.result = c.result;
     guide.modems.names = c.names;
     guide.modems.fillNames = c.fillNames;
-    guide.bar.DetectModem();
-    EXPECT_EQ(guide.bar.Results().ModemFound, c.result) << c.name;
+    guide.readiness.DetectModem();
+    EXPECT_EQ(guide.readiness.Results().ModemFound, c.result) << c.name;
     EXPECT_EQ(guide.AppData("Modem"), c.storedModem) << c.name;
     EXPECT_EQ(guide.AppData("Manu"), c.storedManu) << c.name;
   }
@@ -58,29 +75,29 @@ TEST(ReadinessTest, ProviderDetectionListsTheDialUpEntries) {
       {"no key, nothing known", std::nullopt, {}, false, {}, ""},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
+    Bench guide;
     if (c.entries) guide.registry.keys["RemoteAccess\\Addresses"] = *c.entries;
     ReadinessResults before;
     before.IspNames = c.namesBefore;
-    guide.bar.SetResultsForTest(before);
-    guide.bar.DetectIsp();
-    EXPECT_EQ(guide.bar.Results().IspFound, c.found) << c.name;
-    EXPECT_EQ(guide.bar.Results().IspNames, c.namesAfter) << c.name;
+    guide.readiness.SetResultsForTest(before);
+    guide.readiness.DetectIsp();
+    EXPECT_EQ(guide.readiness.Results().IspFound, c.found) << c.name;
+    EXPECT_EQ(guide.readiness.Results().IspNames, c.namesAfter) << c.name;
     EXPECT_EQ(guide.AppData("ISP"), c.storedIsp) << c.name;
   }
 }
 
 TEST(ReadinessTest, PhoneLineTestRequestsTheAddressAndStoresTheAnswer) {
-  FakeGuide guide;
+  Bench guide;
   guide.http.result = true;
-  guide.bar.TestPhoneLine();
-  EXPECT_TRUE(guide.bar.Results().PhoneWorking);
+  guide.readiness.TestPhoneLine();
+  EXPECT_TRUE(guide.readiness.Results().PhoneWorking);
   EXPECT_EQ(guide.AppData("Phone"), "True");
 
   guide.settings.Set("Network", "PhoneTestAddress", "http://127.0.0.1:8080/");
   guide.http.result = false;
-  guide.bar.TestPhoneLine();
-  EXPECT_FALSE(guide.bar.Results().PhoneWorking);
+  guide.readiness.TestPhoneLine();
+  EXPECT_FALSE(guide.readiness.Results().PhoneWorking);
   EXPECT_EQ(guide.AppData("Phone"), "False");
   EXPECT_THAT(guide.http.requests,
               ElementsAre("http://network-test.debian.org/nm", "http://127.0.0.1:8080/"));
@@ -98,15 +115,15 @@ TEST(ReadinessTest, AnOverrideForcesTheResultOnceOrEveryTimeByItsLetterCase) {
       {"yes", false, false, true}, {"", false, false, false},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
+    Bench guide;
     guide.settings.Set("AppData", "Modem", "False");
     if (*c.forced != '\0') guide.settings.Set("Force", "Modem", c.forced);
-    guide.bar.ApplyModemOverride();
-    EXPECT_EQ(guide.bar.Results().ModemFound, c.result) << c.forced;
+    guide.readiness.ApplyModemOverride();
+    EXPECT_EQ(guide.readiness.Results().ModemFound, c.result) << c.forced;
     if (c.applied && c.result) {
-      EXPECT_THAT(guide.bar.Results().ModemNames, ElementsAre("Overridden modem detection"));
+      EXPECT_THAT(guide.readiness.Results().ModemNames, ElementsAre("Overridden modem detection"));
     } else {
-      EXPECT_THAT(guide.bar.Results().ModemNames, IsEmpty()) << c.forced;
+      EXPECT_THAT(guide.readiness.Results().ModemNames, IsEmpty()) << c.forced;
     }
     EXPECT_EQ(guide.settings.Has("Force", "Modem"), c.keyStays) << c.forced;
     // The stored results, and so the report, keep what the tests found.
@@ -115,69 +132,69 @@ TEST(ReadinessTest, AnOverrideForcesTheResultOnceOrEveryTimeByItsLetterCase) {
 }
 
 TEST(ReadinessTest, TheThreeOverridesShareTheRule) {
-  FakeGuide guide;
+  Bench guide;
   ReadinessResults found;
   found.ModemNames = {"Acme"};
   found.IspNames = {"Vantry"};
   found.IspFound = true;
   found.PhoneWorking = true;
-  guide.bar.SetResultsForTest(found);
+  guide.readiness.SetResultsForTest(found);
   guide.settings.Set("Force", "ISP", "TRUE");
   guide.settings.Set("Force", "Phone", "False");
   guide.settings.Set("Force", "Modem", "maybe");
 
   for (int pass = 0; pass < 2; ++pass) {
-    guide.bar.ApplyIspOverride();
-    guide.bar.ApplyPhoneOverride();
-    guide.bar.ApplyModemOverride();
+    guide.readiness.ApplyIspOverride();
+    guide.readiness.ApplyPhoneOverride();
+    guide.readiness.ApplyModemOverride();
   }
-  EXPECT_THAT(guide.bar.Results().IspNames, ElementsAre("Overridden ISP Detection"));
-  EXPECT_FALSE(guide.bar.Results().PhoneWorking);
-  EXPECT_THAT(guide.bar.Results().ModemNames, ElementsAre("Acme"));
+  EXPECT_THAT(guide.readiness.Results().IspNames, ElementsAre("Overridden ISP Detection"));
+  EXPECT_FALSE(guide.readiness.Results().PhoneWorking);
+  EXPECT_THAT(guide.readiness.Results().ModemNames, ElementsAre("Acme"));
   EXPECT_FALSE(guide.settings.Has("Force", "ISP"));
   EXPECT_TRUE(guide.settings.Has("Force", "Phone"));
   EXPECT_TRUE(guide.settings.Has("Force", "Modem"));
 
   guide.settings.Set("Force", "ISP", "0");
-  guide.bar.ApplyIspOverride();
-  EXPECT_FALSE(guide.bar.Results().IspFound);
-  EXPECT_THAT(guide.bar.Results().IspNames, IsEmpty());
+  guide.readiness.ApplyIspOverride();
+  EXPECT_FALSE(guide.readiness.Results().IspFound);
+  EXPECT_THAT(guide.readiness.Results().IspNames, IsEmpty());
 }
 
 TEST(ReadinessTest, TestsDoneIsStoredAsTrueInCapitals) {
-  FakeGuide guide;
-  EXPECT_FALSE(guide.bar.TestsAlreadyDone());
+  Bench guide;
+  EXPECT_FALSE(guide.readiness.TestsAlreadyDone());
   guide.settings.Set("AppData", "TestsDone", "perhaps");
-  EXPECT_FALSE(guide.bar.TestsAlreadyDone());
-  guide.bar.MarkTestsDone();
+  EXPECT_FALSE(guide.readiness.TestsAlreadyDone());
+  guide.readiness.MarkTestsDone();
   EXPECT_EQ(guide.AppData("TestsDone"), "TRUE");
-  EXPECT_TRUE(guide.bar.TestsAlreadyDone());
+  EXPECT_TRUE(guide.readiness.TestsAlreadyDone());
 }
 
 TEST(ReadinessTest, ReportTextsReadTheStoreAfresh) {
   const struct {
     const char* key;
     std::optional<std::string> stored;
-    std::string (DemoBar::*text)();
+    std::string (Readiness::*text)() const;
     const char* expected;
   } cases[] = {
-      {"Modem", "True", &DemoBar::ModemInstalledText, "Toolkit has detected a modem"},
-      {"Modem", "-1", &DemoBar::ModemInstalledText, "Toolkit has detected a modem"},
-      {"Modem", "yes", &DemoBar::ModemInstalledText, "Toolkit has not detected a modem"},
-      {"Modem", std::nullopt, &DemoBar::ModemInstalledText, "Toolkit has not detected a modem"},
-      {"Phone", "1", &DemoBar::PhoneLineText, "Yes, your telephone line is working"},
-      {"Phone", "0", &DemoBar::PhoneLineText, "No, your telephone line is not working"},
-      {"Phone", "yes", &DemoBar::PhoneLineText, "No, your telephone line is not working"},
-      {"FreeAccess", "True", &DemoBar::FreeAccessText, "Yes"},
-      {"FreeAccess", std::nullopt, &DemoBar::FreeAccessText, "No"},
-      {"ISP", "Vantry", &DemoBar::IspText, "Vantry"},
-      {"ISP", "", &DemoBar::IspText, kUnable},
-      {"ISP", std::nullopt, &DemoBar::IspText, kUnable},
+      {"Modem", "True", &Readiness::ModemInstalledText, "Toolkit has detected a modem"},
+      {"Modem", "-1", &Readiness::ModemInstalledText, "Toolkit has detected a modem"},
+      {"Modem", "yes", &Readiness::ModemInstalledText, "Toolkit has not detected a modem"},
+      {"Modem", std::nullopt, &Readiness::ModemInstalledText, "Toolkit has not detected a modem"},
+      {"Phone", "1", &Readiness::PhoneLineText, "Yes, your telephone line is working"},
+      {"Phone", "0", &Readiness::PhoneLineText, "No, your telephone line is not working"},
+      {"Phone", "yes", &Readiness::PhoneLineText, "No, your telephone line is not working"},
+      {"FreeAccess", "True", &Readiness::FreeAccessText, "Yes"},
+      {"FreeAccess", std::nullopt, &Readiness::FreeAccessText, "No"},
+      {"ISP", "Vantry", &Readiness::IspText, "Vantry"},
+      {"ISP", "", &Readiness::IspText, kUnable},
+      {"ISP", std::nullopt, &Readiness::IspText, kUnable},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
+    Bench guide;
     if (c.stored) guide.settings.Set("AppData", c.key, *c.stored);
-    EXPECT_EQ((guide.bar.*c.text)(), c.expected) << c.key << "=" << c.stored.value_or("(none)");
+    EXPECT_EQ((guide.readiness.*c.text)(), c.expected) << c.key << "=" << c.stored.value_or("(none)");
   }
 }
 
@@ -193,10 +210,25 @@ TEST(ReadinessTest, ModemModelNeedsAModemAndKeepsAnEmptyName) {
       {std::nullopt, std::nullopt, kUnable},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
+    Bench guide;
     if (c.modem) guide.settings.Set("AppData", "Modem", *c.modem);
     if (c.manu) guide.settings.Set("AppData", "Manu", *c.manu);
-    EXPECT_EQ(guide.bar.ModemModelText(), c.expected);
+    EXPECT_EQ(guide.readiness.ModemModelText(), c.expected);
+  }
+}
+
+TEST(ReadinessTest, TheUsersAnswersAreStoredBesideTheResults) {
+  Bench guide;
+  guide.readiness.RecordOwnAccess();
+  EXPECT_THAT(guide.readiness.Results().IspNames, ElementsAre("You said that you had internet access"));
+  EXPECT_EQ(guide.AppData("ISP"), "You said that you had internet access");
+  EXPECT_EQ(guide.readiness.IspText(), "You said that you had internet access");
+
+  for (const bool moreAbout : {true, false}) {
+    guide.readiness.RecordFreeAccessAnswer(moreAbout);
+    EXPECT_EQ(guide.readiness.Results().MoreAboutFreeAccess, moreAbout);
+    EXPECT_EQ(guide.AppData("FreeAccess"), moreAbout ? "True" : "False");
+    EXPECT_EQ(guide.readiness.FreeAccessText(), moreAbout ? "Yes" : "No");
   }
 }
 

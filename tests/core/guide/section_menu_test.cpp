@@ -1,264 +1,251 @@
-// The section menu: what each button queues or opens, the walk-throughs'
-// steps, the heading's slide, and closing the guide.
+// The section menu on its own: the groups, what each click asks of the clip
+// playback, the walk-throughs' steps, the heading's slide and the menu lock.
+#include "core/guide/section_menu.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
-#include "support/fake_guide.h"
+#include "support/fake_demo_bar_view.h"
+#include "support/fake_soft_button.h"
+#include "support/fake_window_api.h"
+#include "support/manual_timer.h"
+#include "support/report_on_fakes.h"
 
 namespace orvane {
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
 using Buttons = std::vector<int16_t>;
+using Calls = std::vector<std::string>;
 
-class SectionMenuTest : public ::testing::Test {
- protected:
-  SectionMenuTest() { guide_.Start(); }
-  // Opens a section's sub-menu and lets its heading slide up.
-  void Open(int16_t section) {
-    guide_.Click(section);
-    guide_.FinishSlide();
+// The clip playback's side, as a log.
+class RecordingHost : public SectionMenuHost {
+ public:
+  void ReplaceQueue(std::initializer_list<std::string_view> names) override {
+    std::string call = "replace";
+    for (const std::string_view name : names) call += " " + std::string(name);
+    calls.push_back(call);
   }
-  FakeGuide guide_;
+  void Enqueue(std::string_view name) override { calls.push_back("enqueue " + std::string(name)); }
+  void PlayQueued() override { calls.push_back("play"); }
+  void Close(SoftButton& closeButton) override {
+    calls.push_back("close");
+    closed = &closeButton;
+  }
+  Calls calls;
+  SoftButton* closed = nullptr;
 };
 
-TEST_F(SectionMenuTest, TheMainMenuShowsAtLoadWithNothingPlaying) {
-  EXPECT_EQ(guide_.VisibleButtons(), (Buttons{0, 1, 2, 3, 4}));
-  EXPECT_THAT(guide_.Queue(), IsEmpty());
-  EXPECT_EQ(guide_.bar.HeadingIndex(), -1);
+class SectionMenuOnFakesTest : public ::testing::Test {
+ protected:
+  SectionMenuOnFakesTest() {
+    form_.placementOverridden = true;
+    form_.placement = {0, 0, 2820, 9000};
+    buttons_.fill(testing::FakeSoftButton(2400, 525));
+    menu_.Load();
+    menu_.LayOut(3000, 9000, 2820);
+  }
+  // Opens a section's sub-menu and lets its heading slide up.
+  void Open(int16_t section) {
+    menu_.Click(section);
+    Slide();
+  }
+  // Ticks until the slide ends; gives how many ticks said the heading had arrived.
+  int Slide() {
+    int arrived = 0;
+    for (int ticks = 0; tmr_.Running() && ticks < 1000; ++ticks) arrived += menu_.Tick() ? 1 : 0;
+    return arrived;
+  }
+  Buttons Visible() const {
+    Buttons visible;
+    for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+      if (buttons_[static_cast<size_t>(k)].Visible()) visible.push_back(k);
+    }
+    return visible;
+  }
+  Buttons Enabled() const {
+    Buttons enabled;
+    for (int16_t k = 0; k < kMenuButtonCount; ++k) {
+      if (buttons_[static_cast<size_t>(k)].Enabled()) enabled.push_back(k);
+    }
+    return enabled;
+  }
+  std::array<SoftButton*, kMenuButtonCount> Pointers() {
+    std::array<SoftButton*, kMenuButtonCount> pointers{};
+    for (size_t k = 0; k < buttons_.size(); ++k) pointers[k] = &buttons_[k];
+    return pointers;
+  }
+
+  testing::ReportOnFakes fakes_;
+  testing::InMemorySettingsStore& settings_ = fakes_.settings;
+  testing::FolderSystemServices& services_ = fakes_.services;
+  testing::FakeDemoBarView view_;
+  std::vector<std::string> log_;
+  testing::FakeWindowApi windows_{log_};
+  testing::FakeAppBarForm form_{windows_, log_};
+  RecordingHost host_;
+  std::array<testing::FakeSoftButton, kMenuButtonCount> buttons_;
+  testing::ManualTimer tmr_;
+  SectionMenu menu_{{services_, view_, form_, fakes_.readiness, fakes_.report, host_},
+                    {Pointers(), tmr_}};
+};
+
+TEST_F(SectionMenuOnFakesTest, TheMainMenuShowsAtLoad) {
+  EXPECT_EQ(Visible(), (Buttons{0, 1, 2, 3, 4}));
+  EXPECT_EQ(menu_.HeadingIndex(), -1);
+  EXPECT_FALSE(tmr_.Running());
 }
 
-TEST_F(SectionMenuTest, EachButtonQueuesItsClipAndPlaysIt) {
+TEST_F(SectionMenuOnFakesTest, EachClickAsksThePlaybackForItsClips) {
   const struct {
     int16_t section;  // -1: the main menu
     int16_t button;
-    std::vector<std::string> queue;
+    Calls calls;
   } cases[] = {
-      {-1, 0, {"introduction."}},
-      {1, 5, {"Getting Connected Overview."}},
-      {1, 6, {"getting connected hardware 1."}},
-      {1, 7, {"getting connected ISP overview."}},
-      {2, 11, {"byow1."}},
-      {2, 10, {"byow2."}},
-      {3, 14, {"iecom1."}},
-      {3, 13, {"iecom2."}},
+      {-1, 0, {"replace introduction.", "play"}},
+      {1, 5, {"replace Getting Connected Overview.", "play"}},
+      {1, 6, {"replace getting connected hardware 1.", "play"}},
+      {1, 7, {"replace getting connected ISP overview.", "play"}},
+      {1, 8, {"replace", "enqueue One b.", "enqueue well thats the, take 2.",
+              "enqueue you'll see that some.", "play"}},
+      {2, 10, {"replace byow2.", "play"}},
+      {2, 11, {"replace byow1.", "play"}},
+      {3, 13, {"replace iecom2.", "play"}},
+      {3, 14, {"replace iecom1.", "play"}},
+      {-1, 4, {"close"}},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
-    guide.Start();
-    if (c.section >= 0) {
-      guide.Click(c.section);
-      guide.FinishSlide();
-      guide.EndClip();  // the walk-throughs start their first step after the slide
-    }
-    guide.Click(c.button);
-    EXPECT_EQ(guide.Queue(), c.queue) << c.button;
-    EXPECT_EQ(guide.OpenedClip(), c.queue.front()) << c.button;
-    EXPECT_TRUE(guide.vid.Playing()) << c.button;
-    EXPECT_TRUE(guide.bar.Playback().IsPlaying) << c.button;
-    // While a clip plays only the close button can be used.
-    EXPECT_EQ(guide.EnabledButtons(), (Buttons{4})) << c.button;
+    if (c.section >= 0) Open(c.section);
+    host_.calls.clear();
+    menu_.Click(c.button);
+    EXPECT_EQ(host_.calls, c.calls) << c.button;
+    // Back to the main menu, by the sub-menu's last button.
+    if (c.section >= 0) menu_.Click(static_cast<int16_t>(c.section == 1 ? 9 : c.section == 2 ? 12 : 15));
   }
+  EXPECT_EQ(host_.closed, &buttons_[4]);
 }
 
-TEST_F(SectionMenuTest, ASectionSlidesItsHeadingUpAndShowsItsSubMenu) {
+TEST_F(SectionMenuOnFakesTest, OptimisationWritesTheReportOnlyBeforeTheFirstTests) {
+  Open(1);
+  const fs::path page = fs::path(services_.programFilesFolder) / "orvane" / "TelvarroToolkitReport.htm";
+  settings_.Set("AppData", "TestsDone", "TRUE");
+  host_.calls.clear();
+  menu_.Click(8);
+  EXPECT_THAT(host_.calls, ElementsAre("replace", "enqueue welcome optimise done tests.",
+                                       "enqueue well thats the, take 2.",
+                                       "enqueue you'll see that some.", "play"));
+  EXPECT_FALSE(fs::exists(page));
+  settings_.Set("AppData", "TestsDone", "FALSE");
+  menu_.Click(8);
+  EXPECT_TRUE(fs::exists(page));
+}
+
+TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
   const struct {
     int16_t section;
     Buttons visible;
-    const char* plays;
   } cases[] = {
-      {1, {1, 5, 6, 7, 8, 9}, ""},
-      {2, {2, 10, 11, 12}, "byow1."},
-      {3, {3, 13, 14, 15}, "iecom1."},
+      {1, {1, 5, 6, 7, 8, 9}},
+      {2, {2, 10, 11, 12}},
+      {3, {3, 13, 14, 15}},
   };
   for (const auto& c : cases) {
-    FakeGuide guide;
-    guide.Start();
-    guide.Click(c.section);
-    EXPECT_EQ(guide.VisibleButtons(), (Buttons{c.section})) << c.section;
-    EXPECT_THAT(guide.Queue(), IsEmpty());
-    guide.FinishSlide();
-    EXPECT_EQ(guide.VisibleButtons(), c.visible) << c.section;
-    EXPECT_EQ(guide.bar.HeadingIndex(), c.section);
-    EXPECT_FALSE(guide.options[static_cast<size_t>(c.section)].Enabled());
-    EXPECT_EQ(guide.Queue().empty() ? "" : guide.Queue().front(), std::string(c.plays));
+    const int32_t menuTop = menu_.State().MenuTop;
+    buttons_[static_cast<size_t>(c.section)].SetTop(menuTop + 60 + 1500);
+    menu_.Click(c.section);
+    EXPECT_EQ(Visible(), (Buttons{c.section})) << c.section;
+    EXPECT_EQ(tmr_.Interval(), std::chrono::milliseconds(20));
+    EXPECT_FALSE(menu_.Tick());
+    // Ten pixels a tick, at 15 twips a pixel.
+    EXPECT_EQ(buttons_[static_cast<size_t>(c.section)].Top(), menuTop + 60 + 1350);
+    EXPECT_EQ(Slide(), 1) << c.section;
+    EXPECT_EQ(buttons_[static_cast<size_t>(c.section)].Top(), menuTop + 60);
+    EXPECT_EQ(Visible(), c.visible) << c.section;
+    EXPECT_EQ(menu_.HeadingIndex(), c.section);
+    EXPECT_FALSE(buttons_[static_cast<size_t>(c.section)].Enabled());
+    EXPECT_EQ(menu_.State().MenuTop, menuTop + 60 + 525 + 60);
+    EXPECT_THAT(host_.calls, IsEmpty()) << "the walk-through starts on the guide's word";
+
+    menu_.Click(c.visible.back());  // back to the main menu
+    EXPECT_EQ(Visible(), (Buttons{0, 1, 2, 3, 4}));
+    EXPECT_EQ(menu_.HeadingIndex(), -1);
+    EXPECT_TRUE(buttons_[static_cast<size_t>(c.section)].Enabled());
+    EXPECT_EQ(menu_.State().MenuTop, menuTop);
   }
 }
 
-TEST_F(SectionMenuTest, TheHeadingRisesTenPixelsATickAndStopsSixtyTwipsBelowTheMenu) {
-  const int32_t menuTop = guide_.bar.Menu().MenuTop;
-  guide_.options[1].SetTop(menuTop + 60 + 1500);
-  guide_.Click(1);
-  std::vector<int32_t> tops;
-  for (int tick = 0; tick < 10; ++tick) {
-    guide_.tmr.Tick();
-    tops.push_back(guide_.options[1].Top());
-  }
-  EXPECT_EQ(tops.front(), menuTop + 60 + 1350);
-  EXPECT_EQ(tops.back(), menuTop + 60);
-  EXPECT_TRUE(guide_.tmr.Running());
-  guide_.tmr.Tick();
-  EXPECT_FALSE(guide_.tmr.Running());
-  EXPECT_EQ(guide_.options[1].Top(), menuTop + 60);
-  EXPECT_EQ(guide_.tmr.Interval(), std::chrono::milliseconds(20));
-  // The sub-menu is laid out below the heading.
-  EXPECT_EQ(guide_.bar.Menu().MenuTop, menuTop + 60 + 525 + 60);
+TEST_F(SectionMenuOnFakesTest, AnotherSectionWaitsUntilTheOpenOneCloses) {
+  menu_.Click(1);
+  buttons_[2].SetVisible(true);
+  menu_.Click(2);
+  EXPECT_EQ(menu_.HeadingIndex(), 1);
+  menu_.Click(-1);
+  menu_.Click(kMenuButtonCount);
+  EXPECT_THAT(host_.calls, IsEmpty());
 }
 
-TEST_F(SectionMenuTest, ClicksOnOtherSectionsAreRefusedWhileOneIsOpen) {
-  guide_.Click(1);
-  guide_.bar.sbOptions_Click(2);  // hidden: no click reaches it
-  EXPECT_EQ(guide_.bar.HeadingIndex(), 1);
-  guide_.FinishSlide();
-  guide_.options[1].SetEnabled(true);
-  guide_.Click(1);
-  EXPECT_FALSE(guide_.tmr.Running());
-}
-
-TEST_F(SectionMenuTest, TheSiteWalkThroughStopsAtItsLastStep) {
+TEST_F(SectionMenuOnFakesTest, TheWalkThroughsStartAtStepOneAndStopAtTheirLast) {
+  services_.files.insert(services_.programFolder + "/Tessilo.exe");
   Open(2);
-  EXPECT_EQ(guide_.OpenedClip(), "byow1.");
-  for (int16_t step = 2; step <= 7; ++step) {
-    guide_.EndClip();
-    guide_.Click(10);
-    EXPECT_EQ(guide_.OpenedClip(), "byow" + std::to_string(step) + ".");
+  menu_.StartWalkThrough();
+  EXPECT_THAT(host_.calls, ElementsAre("replace byow1.", "play"));
+  ASSERT_EQ(services_.opened.size(), 1u);
+  EXPECT_EQ(services_.opened[0].second, WindowShow::Maximized);
+  const fs::path shortcut = fs::path(services_.desktopFolder) / "tolmers.url";
+  for (int16_t step = 2; step <= 8; ++step) {
+    EXPECT_FALSE(fs::exists(shortcut)) << step;
+    menu_.Click(10);
+    EXPECT_EQ(menu_.State().SitesStep, step);
   }
-  const auto shortcut = std::filesystem::path(guide_.services.desktopFolder) / "tolmers.url";
-  EXPECT_FALSE(std::filesystem::exists(shortcut));
-  guide_.EndClip();
-  guide_.Click(10);
-  EXPECT_EQ(guide_.OpenedClip(), "byow8.");
-  EXPECT_TRUE(std::filesystem::exists(shortcut));
+  EXPECT_TRUE(fs::exists(shortcut));
+  host_.calls.clear();
+  menu_.Click(10);
+  EXPECT_THAT(host_.calls, IsEmpty());
+  menu_.Click(11);
+  EXPECT_THAT(host_.calls, ElementsAre("replace byow8.", "play"));
 
-  guide_.EndClip();
-  const size_t opened = guide_.vid.calls().opened.size();
-  guide_.Click(10);
-  EXPECT_EQ(guide_.vid.calls().opened.size(), opened);
-  EXPECT_EQ(guide_.bar.Menu().SitesStep, 8);
-  guide_.Click(11);
-  EXPECT_EQ(guide_.OpenedClip(), "byow8.");
-}
-
-TEST_F(SectionMenuTest, TheOrderingWalkThroughStopsAtItsLastStepAndStartsOverWhenReopened) {
+  menu_.Click(12);
   Open(3);
-  for (int16_t step = 2; step <= 5; ++step) {
-    guide_.EndClip();
-    guide_.Click(13);
-  }
-  EXPECT_EQ(guide_.OpenedClip(), "iecom5.");
-  guide_.EndClip();
-  const size_t opened = guide_.vid.calls().opened.size();
-  guide_.Click(13);
-  EXPECT_EQ(guide_.vid.calls().opened.size(), opened);
-
-  guide_.Click(15);
+  host_.calls.clear();
+  menu_.StartWalkThrough();
+  EXPECT_THAT(host_.calls, ElementsAre("replace iecom1.", "play"));
+  EXPECT_EQ(services_.opened.size(), 1u) << "the ordering walk-through has no designer";
+  for (int16_t step = 2; step <= 6; ++step) menu_.Click(13);
+  EXPECT_EQ(menu_.State().OrderingStep, 5);
+  menu_.Click(15);
   Open(3);
-  EXPECT_EQ(guide_.bar.Menu().OrderingStep, 1);
-  EXPECT_EQ(guide_.OpenedClip(), "iecom1.");
+  EXPECT_EQ(menu_.State().OrderingStep, 1);
 }
 
-TEST_F(SectionMenuTest, TheOptimisationSectionWritesTheReportOnlyBeforeTheFirstTests) {
-  const struct {
-    bool testsDone;
-    std::vector<std::string> queue;
-    bool reportWritten;
-  } cases[] = {
-      {false, {"One b.", "well thats the, take 2.", "you'll see that some."}, true},
-      {true, {"welcome optimise done tests.", "well thats the, take 2.", "you'll see that some."}, false},
-  };
-  for (const auto& c : cases) {
-    FakeGuide guide;
-    if (c.testsDone) guide.settings.Set("AppData", "TestsDone", "TRUE");
-    guide.Start();
-    guide.Click(1);
-    guide.FinishSlide();
-    guide.Click(8);
-    EXPECT_EQ(guide.Queue(), c.queue);
-    EXPECT_EQ(guide.OpenedClip(), c.queue.front());
-    const auto page = std::filesystem::path(guide.services.programFilesFolder) / "orvane" /
-                      "TelvarroToolkitReport.htm";
-    EXPECT_EQ(std::filesystem::exists(page), c.reportWritten);
-  }
-}
-
-TEST_F(SectionMenuTest, ReturningToTheMainMenuLeavesThePlayingClipAlone) {
+TEST_F(SectionMenuOnFakesTest, TheLockLeavesTheCloseButtonAndKeepsTheHeadingATitle) {
+  menu_.Enable(false);
+  EXPECT_EQ(Enabled(), (Buttons{4}));
+  menu_.Enable(true);
+  EXPECT_EQ(Enabled(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   Open(1);
-  guide_.Click(5);
-  guide_.vid.AdvanceFrames(3);
-  guide_.bar.sbOptions_Click(9);
-  EXPECT_EQ(guide_.VisibleButtons(), (Buttons{0, 1, 2, 3, 4}));
-  EXPECT_EQ(guide_.bar.HeadingIndex(), -1);
-  EXPECT_THAT(guide_.Queue(), ElementsAre("Getting Connected Overview."));
-  EXPECT_TRUE(guide_.vid.Playing());
-  EXPECT_EQ(guide_.vid.calls().rewind, 0);
-  // The former heading is a button again.
-  EXPECT_TRUE(guide_.options[1].Enabled());
+  menu_.Enable(true);
+  EXPECT_FALSE(buttons_[1].Enabled());
 }
 
-TEST_F(SectionMenuTest, TheCloseButtonStartsTheCreditsThenClosesAtTheSecondClick) {
-  guide_.Click(4);
-  EXPECT_TRUE(guide_.bar.Playback().ClosingCredits);
-  EXPECT_THAT(guide_.Queue(), ElementsAre("credits."));
-  EXPECT_EQ(guide_.OpenedClip(), "credits.");
-  EXPECT_EQ(guide_.options[4].mouseOff, guide_.options[4].Highlight(1));
-  EXPECT_EQ(guide_.options[4].mouseOn, guide_.options[4].Highlight(2));
-  EXPECT_EQ(guide_.options[4].mouseDown, guide_.options[4].Highlight(3));
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{4}));
-  // Pause stops the credits but leaves the menu locked.
-  guide_.pause.Click();
-  EXPECT_FALSE(guide_.vid.Playing());
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{4}));
-
-  guide_.Click(4);
-  EXPECT_THAT(guide_.view.calls, ElementsAre("Load", "Show", "Unload"));
-  EXPECT_EQ(guide_.docking.shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+TEST_F(SectionMenuOnFakesTest, TheMenuSpaceLiesBetweenTheCommentaryAndTheWindowsFoot) {
+  menu_.LayOut(4000.4, 11520, 2820);
+  EXPECT_EQ(menu_.State().MenuTop, 4060);
+  EXPECT_EQ(menu_.State().MenuHeight, 11520 - 4060 - 75);
+  Open(1);
+  const int32_t headingBottom = buttons_[1].Top() + 525;
+  menu_.LayOut(4000, 9000, 2820);
+  EXPECT_EQ(menu_.State().MenuTop, headingBottom + 60);
+  EXPECT_EQ(menu_.State().MenuHeight, 9000 - (headingBottom + 60) - 75);
 }
 
-TEST_F(SectionMenuTest, TheCreditsEndingClosesTheGuide) {
-  guide_.Click(4);
-  guide_.EndClip();
-  EXPECT_THAT(guide_.view.calls, ElementsAre("Load", "Show", "Unload"));
-}
-
-TEST_F(SectionMenuTest, AClipThatCannotBeOpenedIsReportedAndTheMenuStaysUsable) {
-  guide_.vid.RemoveClip(guide_.OnCd("avis/introduction.avi"));
-  guide_.Click(0);
-  ASSERT_EQ(guide_.boxes.shown.size(), 1u);
-  EXPECT_EQ(guide_.boxes.shown[0].title, "Error 53 in sbOptions_click");
-  EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Information);
-  EXPECT_NE(guide_.boxes.shown[0].text.find("introduction.avi"), std::string::npos);
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
-}
-
-TEST_F(SectionMenuTest, TheSiteWalkThroughOpensTheDesignerWhenItIsThere) {
-  guide_.services.files.insert(guide_.services.programFolder + "/Tessilo.exe");
-  Open(2);
-  ASSERT_EQ(guide_.services.opened.size(), 1u);
-  EXPECT_EQ(guide_.services.opened[0].first, guide_.services.programFolder + "/Tessilo.exe");
-  EXPECT_EQ(guide_.services.opened[0].second, WindowShow::Maximized);
-  Open(3);  // the ordering walk-through has no designer
-  EXPECT_EQ(guide_.services.opened.size(), 1u);
-}
-
-TEST_F(SectionMenuTest, EachButtonHasItsTipBesideIt) {
-  guide_.options[4].Hover(true);
-  EXPECT_TRUE(guide_.tipView.shown);
-  EXPECT_EQ(guide_.tipView.message,
-            "Closes this guide\r\n\r\nYou can also access the ORVANE\r\nTessilo from the start menu.");
-  EXPECT_EQ(guide_.tipView.runningTime, "");
-  const TwipRect window = guide_.docking.form.Placement();
-  // The tip's right edge stands at the button's left.
-  EXPECT_EQ(guide_.tipView.layout.left + guide_.tipView.layout.width,
-            window.Left + guide_.options[4].Left());
-  guide_.options[4].Hover(false);
-  guide_.options[0].Hover(true);
-  EXPECT_EQ(guide_.tipView.message, "Overview : What's in the various sections");
-  EXPECT_EQ(guide_.tipView.runningTime, "Running time about 3 mins");
-  guide_.options[0].Hover(false);
-  EXPECT_FALSE(guide_.tipView.shown);
+TEST_F(SectionMenuOnFakesTest, UnloadStopsTheSlideAndForgetsTheHeading) {
+  menu_.Click(3);
+  menu_.Unload();
+  EXPECT_FALSE(tmr_.Running());
+  EXPECT_EQ(menu_.HeadingIndex(), -1);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/guide/demo_bar.h"
 #include "core/system/settings_file.h"
+#include "core/system/settings_names.h"
 
 namespace orvane {
 namespace {

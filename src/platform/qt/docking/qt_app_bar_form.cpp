@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "core/basics/rounding.h"
+#include "core/docking/form_twips.h"
 #include "core/docking/window_api.h"
 #include "platform/qt/basics/startup_trace.h"
 
@@ -14,19 +14,15 @@ WindowHandle QtAppBarForm::Handle() { return window_.winId(); }
 std::string QtAppBarForm::Caption() { return window_.windowTitle().toStdString(); }
 
 TwipRect QtAppBarForm::Placement() {
-  const PixelRect outer = windows_.GetWindowRect(Handle());
-  const float x = windows_.TwipsPerPixelX();
-  const float y = windows_.TwipsPerPixelY();
-  return {static_cast<float>(outer.Left) * x, static_cast<float>(outer.Top) * y,
-          static_cast<float>(outer.Width()) * x, static_cast<float>(outer.Height()) * y};
+  return FormTwips(windows_.GetWindowRect(Handle()), windows_.TwipsPerPixelX(),
+                   windows_.TwipsPerPixelY());
 }
 
 void QtAppBarForm::SetPlacement(const TwipRect& placement) {
-  const float x = windows_.TwipsPerPixelX();
-  const float y = windows_.TwipsPerPixelY();
-  windows_.SetWindowPos(Handle(), ZOrder::Top, RoundHalfEven(placement.Left / x),
-                        RoundHalfEven(placement.Top / y), RoundHalfEven(placement.Width / x),
-                        RoundHalfEven(placement.Height / y), swp::NoZOrder | swp::NoActivate);
+  const FormPixels pixels =
+      FormPixelsOf(placement, windows_.TwipsPerPixelX(), windows_.TwipsPerPixelY());
+  windows_.SetWindowPos(Handle(), ZOrder::Top, pixels.Left, pixels.Top, pixels.Width,
+                        pixels.Height, swp::NoZOrder | swp::NoActivate);
   MarkStartup("docked");
 }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "core/docking/auto_hide_holder.h"
 #include "platform/qt/docking/managed_window.h"
 
 namespace orvane::qt {
@@ -71,7 +73,7 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       // since the query its rectangle came from.
       if (message == AppBarMessageCode::SetPos) {
         WriteStrut(data.hWnd, StrutOfDockedRect(data.rc, edge, screen.width, screen.height));
-        SetDocked(data.hWnd, data.uEdge <= 3);
+        SetDocked(data.hWnd, IsRealEdge(edge));
       }
       break;
     }
@@ -79,14 +81,13 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       result = AutoHideBar(data.uEdge);
       break;
     case AppBarMessageCode::SetAutoHideBar: {
-      if (data.uEdge > 3) break;
-      const WindowHandle holder = AutoHideBar(data.uEdge);
-      const bool claim = data.lParam != AppBarRelease;
-      if (claim && holder != 0 && holder != data.hWnd) break;
-      if (!claim && holder != data.hWnd) break;
-      xcb_set_selection_owner(x_.Raw(), claim ? window : xcb_window_t{XCB_WINDOW_NONE},
+      if (!IsRealEdge(edge)) break;
+      const std::optional<WindowHandle> after =
+          AutoHideHolderAfter(AutoHideBar(data.uEdge), data.hWnd, data.lParam != AppBarRelease);
+      if (!after) break;
+      xcb_set_selection_owner(x_.Raw(), *after != 0 ? window : xcb_window_t{XCB_WINDOW_NONE},
                               AutoHideSelection(data.uEdge), XCB_CURRENT_TIME);
-      result = AutoHideBar(data.uEdge) == (claim ? data.hWnd : 0) ? 1 : 0;
+      result = AutoHideBar(data.uEdge) == *after ? 1 : 0;
       break;
     }
     case AppBarMessageCode::Activate:
@@ -199,7 +200,7 @@ xcb_atom_t X11AppBarShell::AutoHideSelection(uint32_t edge) {
 }
 
 WindowHandle X11AppBarShell::AutoHideBar(uint32_t edge) {
-  if (edge > 3) return 0;
+  if (!IsRealEdge(static_cast<AppBarPlace>(edge))) return 0;
   auto* reply = xcb_get_selection_owner_reply(
       x_.Raw(), xcb_get_selection_owner(x_.Raw(), AutoHideSelection(edge)), nullptr);
   const WindowHandle owner = reply ? reply->owner : 0;

@@ -252,11 +252,8 @@ void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void DemoBarWindow::closeEvent(QCloseEvent* event) {
-  if (!unloaded_) {
-    unloaded_ = true;
-    tipWindow_.hide();
-    if (handlers_.unload) handlers_.unload();
-  }
+  // The guide's unload hides the tip and runs once, however often the window closes.
+  if (handlers_.unload) handlers_.unload();
   event->accept();
 }
 

@@ -38,7 +38,8 @@ class DemoBarWindow : public QWidget, public DemoBarView {
     std::function<void()> paint;
     // The key's code and the shift mask, as in core/guide/keys.h.
     std::function<void(int16_t keyCode, int16_t shift)> keyUp;
-    // Once, when the window unloads, before it is destroyed.
+    // Each time the window closes, before it is destroyed; the guide's
+    // unload (DemoBar::FormUnload) acts on the first only.
     std::function<void()> unload;
   };
 
@@ -100,7 +101,6 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   // Set only while the window paints.
   QPainter* painter_ = nullptr;
   bool inputRefused_ = false;
-  bool unloaded_ = false;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
 };

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/media/commentary_text.h"
 
 namespace orvane::qt {
 namespace {
@@ -21,8 +22,8 @@ ScrollyWidget::ScrollyWidget(QImage background, QWidget* parent)
 }
 
 bool ScrollyWidget::BuildResources(const std::string& wholeText) {
-  lines_ = QString::fromStdString(wholeText).split("\r\n");
-  lines_.removeLast();  // every line ends with CR LF, the last one too
+  lines_.clear();
+  for (const std::string& line : CommentaryLines(wholeText)) lines_.append(QString::fromStdString(line));
   lineImages_.assign(static_cast<size_t>(lines_.size()), QImage());
   backBuffer_ = QImage(size(), QImage::Format_RGB32);
   if (backBuffer_.isNull()) {

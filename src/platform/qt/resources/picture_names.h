@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "core/guide/menu_buttons.h"
+
 namespace orvane::qt::pictures {
 
 struct PictureSize {
@@ -40,7 +42,7 @@ inline constexpr PictureSize kMenuButtonSize{160, 35};
 enum class Face { kOff, kOn, kDown };
 enum class Transport { kRewind, kPlay, kPause };
 
-inline constexpr int kMenuButtonCount = 16;
+using ::orvane::kMenuButtonCount;
 
 // The captions the menu buttons' pictures show, by index. Button 4 shows its
 // second caption while the credits run.

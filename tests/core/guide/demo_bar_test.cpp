@@ -1,5 +1,5 @@
 // The end of start-up: the return switch after the free-access installer,
-// and the dial-up networking prerequisite.
+// and the dial-up networking prerequisite; and finding the CD.
 #include <gmock/gmock.h>
 
 #include "support/fake_guide.h"
@@ -94,6 +94,44 @@ TEST(DialUpTest, NoClosesTheGuide) {
   EXPECT_THAT(guide.view.calls, ElementsAre("Load", "Show", "Unload"));
   EXPECT_THAT(guide.services.started, IsEmpty());
   EXPECT_EQ(guide.docking.shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+}
+
+TEST(MediaRootTest, TheRootHoldingTheCdMovesToTheFront) {
+  FakeGuide guide;
+  guide.services.cdDriveRoots = std::vector<std::string>{"/media/empty/", guide.CdRoot()};
+  guide.bar.Display();
+  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot(), "/media/empty/"));
+  EXPECT_EQ(guide.bar.LocateMediaRoot(), guide.CdRoot());
+}
+
+TEST(MediaRootTest, TheCdIsAskedForUntilItIsBack) {
+  FakeGuide guide;
+  guide.Start();
+  guide.services.files.clear();
+  std::filesystem::rename(guide.OnCd("ORVANE"), guide.OnCd("elsewhere"));
+  int prompts = 0;
+  guide.boxes.onShow = [&](const auto& box) {
+    EXPECT_EQ(box.text, "Please replace the ORVANE CD and click OK.");
+    EXPECT_EQ(box.icon, MessageBoxIcon::Information);
+    if (++prompts == 3) std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
+  };
+  guide.Click(0);
+  EXPECT_EQ(prompts, 3);
+  EXPECT_EQ(guide.OpenedClip(), "introduction.");
+  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot()));
+}
+
+TEST(MediaRootTest, AClipStartWithAnEmptyQueueStillAsksForTheCd) {
+  FakeGuide guide;
+  guide.Start();
+  guide.Click(1);
+  guide.FinishSlide();  // nothing is queued for the getting-connected section
+  std::filesystem::rename(guide.OnCd("ORVANE"), guide.OnCd("elsewhere"));
+  guide.boxes.onShow = [&](const auto&) {
+    std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
+  };
+  guide.Click(6);
+  EXPECT_EQ(guide.boxes.shown.size(), 1u);
 }
 
 }  // namespace

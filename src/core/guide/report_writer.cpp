@@ -1,12 +1,14 @@
-// DemoBar's report: the readiness results as an HTML page made from the
-// CD's template, with an internet shortcut to it on the desktop, and the
-// shortcut to the maker's internet provider.
-#include "core/guide/demo_bar.h"
+#include "core/guide/report_writer.h"
+
+#include <algorithm>
 
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
+#include "core/guide/cd_path.h"
+#include "core/guide/readiness.h"
 #include "core/guide/report_template.h"
 #include "core/system/message_boxes.h"
+#include "core/system/settings_names.h"
 #include "core/system/settings_store.h"
 #include "core/system/system_services.h"
 
@@ -31,17 +33,21 @@ std::string InternetShortcut(const std::string& url, const std::string& iconFile
 
 }  // namespace
 
-std::string DemoBar::ReportFolder() {
+ReportWriter::ReportWriter(ReportWriterPorts ports, const Readiness& readiness,
+                           MediaRootLocator locateMediaRoot)
+    : ports_(ports), readiness_(readiness), locateMediaRoot_(std::move(locateMediaRoot)) {}
+
+std::string ReportWriter::ReportFolder() {
   return ports_.services.ActualPath(JoinPath(ports_.services.ProgramFilesFolder(), "orvane"));
 }
 
-void DemoBar::WriteReport() {
-  const std::string mediaRoot = LocateMediaRoot();
+void ReportWriter::WriteReport() {
+  const std::string mediaRoot = locateMediaRoot_();
   SystemServices& services = ports_.services;
   std::string reportFolder = ReportFolder();
   if (!services.FileExists(reportFolder)) {
     // The copy becomes the report folder, with the report's icon in it.
-    if (!services.CopyItem(CdPath(mediaRoot, {"ORVANE"}), reportFolder)) {
+    if (!services.CopyItem(CdPath(services, mediaRoot, {"ORVANE"}), reportFolder)) {
       ports_.boxes.Show("Unable to generate report. Please call for technical support.",
                         MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kProgramTitle);
       return;
@@ -50,14 +56,15 @@ void DemoBar::WriteReport() {
   }
 
   std::string page;
-  for (std::string line : ReadTextLines(CdPath(mediaRoot, {"flash", "TelvarroToolkitReport.fla"}))) {
+  for (std::string line :
+       ReadTextLines(CdPath(services, mediaRoot, {"flash", "TelvarroToolkitReport.fla"}))) {
     FillPlaceholders(line, [this](ReportText text) {
       switch (text) {
-        case ReportText::ModemInstalled: return ModemInstalledText();
-        case ReportText::ModemModel: return ModemModelText();
-        case ReportText::PhoneLine: return PhoneLineText();
-        case ReportText::FreeAccess: return FreeAccessText();
-        case ReportText::Isp: return IspText();
+        case ReportText::ModemInstalled: return readiness_.ModemInstalledText();
+        case ReportText::ModemModel: return readiness_.ModemModelText();
+        case ReportText::PhoneLine: return readiness_.PhoneLineText();
+        case ReportText::FreeAccess: return readiness_.FreeAccessText();
+        case ReportText::Isp: return readiness_.IspText();
       }
       return std::string();
     });
@@ -67,13 +74,13 @@ void DemoBar::WriteReport() {
   WriteReportShortcut(reportFolder);
 }
 
-void DemoBar::WriteReportShortcut(const std::string& reportFolder) {
+void ReportWriter::WriteReportShortcut(const std::string& reportFolder) {
   WriteText(JoinPath(ports_.services.DesktopFolder(), "TelvarroToolkitReport.url"),
             InternetShortcut(FileUrl(JoinPath(reportFolder, kReportPage)),
                              JoinPath(reportFolder, kReportIcon)));
 }
 
-void DemoBar::WriteIspShortcut() {
+void ReportWriter::WriteIspShortcut() {
   CopyIspIcon();
   const std::string provider = ports_.settings.GetSetting(
       kSettingsApplication, kNetworkSection, kProviderAddressKey, kDefaultProviderAddress);
@@ -81,14 +88,14 @@ void DemoBar::WriteIspShortcut() {
             InternetShortcut(provider, JoinPath(ReportFolder(), kProviderIcon)));
 }
 
-void DemoBar::CopyIspIcon() {
+void ReportWriter::CopyIspIcon() {
   try {
     SystemServices& services = ports_.services;
     const std::string reportFolder = ReportFolder();
     if (!services.FileExists(reportFolder)) services.CreateFolder(reportFolder);
     const std::string icon = JoinPath(reportFolder, kProviderIcon);
     if (services.FileExists(icon)) return;
-    services.CopyItem(CdPath(LocateMediaRoot(), {"ORVANE", kProviderIcon}), icon);
+    services.CopyItem(CdPath(services, locateMediaRoot_(), {"ORVANE", kProviderIcon}), icon);
   } catch (const std::exception&) {
     // Without the icon the shortcut still works.
   }

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "core/basics/text_file.h"
-#include "support/fake_guide.h"
+#include "core/system/message_boxes.h"
+#include "support/report_on_fakes.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
 
 std::string Bytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -27,13 +27,12 @@ std::string Bytes(const fs::path& path) {
 
 class ReportTest : public ::testing::Test {
  protected:
-  ReportTest() { guide_.Start(); }
   fs::path ReportFolder() const { return fs::path(guide_.services.programFilesFolder) / "orvane"; }
   fs::path Desktop() const { return guide_.services.desktopFolder; }
   void WriteTemplate(std::string_view bytes) {
     std::ofstream(guide_.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary) << bytes;
   }
-  FakeGuide guide_;
+  testing::ReportOnFakes guide_;
 };
 
 TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
@@ -43,7 +42,7 @@ TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
   WriteTemplate("<p>***MODEM INSTALLED***: ***modem manufacturer and model***</p>\r\n"
                 "<p>***ISP***</p>\n<p>***TELEPHONE LINE WORKING*** ***YES/NO***</p>");
 
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
 
   EXPECT_TRUE(fs::exists(ReportFolder() / "orvaneicon.ico"));
   EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"),
@@ -58,14 +57,14 @@ TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
 
 TEST_F(ReportTest, AnEmptyTemplateGivesAnEmptyPageAndTheShortcut) {
   WriteTemplate("");
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"), "");
   EXPECT_TRUE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
 }
 
 TEST_F(ReportTest, AnExistingReportFolderIsUsedAsItIs) {
   fs::create_directories(ReportFolder());
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   EXPECT_THAT(guide_.services.copies, IsEmpty());
   EXPECT_FALSE(fs::exists(ReportFolder() / "orvaneicon.ico"));
   EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
@@ -75,7 +74,7 @@ TEST_F(ReportTest, AnExistingReportFolderIsUsedAsItIs) {
 
 TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
   guide_.services.copyFails = true;
-  guide_.bar.WriteReport();
+  guide_.report.WriteReport();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].text, "Unable to generate report. Please call for technical support.");
   EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
@@ -86,11 +85,11 @@ TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
 
 TEST_F(ReportTest, AMissingTemplateGoesToTheCaller) {
   guide_.RemoveCdFile("flash/TelvarroToolkitReport.fla");
-  EXPECT_THROW(guide_.bar.WriteReport(), TextFileError);
+  EXPECT_THROW(guide_.report.WriteReport(), TextFileError);
 }
 
 TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   const std::string folder = ReportFolder().string();
   EXPECT_EQ(Bytes(Desktop() / "tolmers.url"),
             "[InternetShortcut]\r\nURL=http://www.tolmers.example/\r\nIconFile=" + folder +
@@ -101,7 +100,7 @@ TEST_F(ReportTest, TheProviderShortcutAndItsIconCopiedOnce) {
   guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/");
   guide_.services.files.clear();
   guide_.RemoveCdFile("ORVANE");
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
   EXPECT_EQ(guide_.services.copies.size(), 1u);
   EXPECT_NE(Bytes(Desktop() / "tolmers.url").find("URL=http://provider.example/\r\n"), std::string::npos);
@@ -113,8 +112,8 @@ TEST_F(ReportTest, ShortcutsKeepTheirKeysWhateverTheValuesHold) {
   guide_.services.programFilesFolder = (fs::path(guide_.services.programFilesFolder) / "caf\xE9 100%\nURL=x").string();
   fs::create_directories(guide_.services.programFilesFolder);
   guide_.settings.Set("Network", "ProviderAddress", "http://provider.example/\r\nIconFile=/tmp/evil.ico");
-  guide_.bar.WriteReport();
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteReport();
+  guide_.report.WriteIspShortcut();
   EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
   const std::string report = Bytes(Desktop() / "TelvarroToolkitReport.url");
   EXPECT_NE(report.find("/caf%E9%20100%25%0AURL%3Dx/orvane/TelvarroToolkitReport.htm\r\n"), std::string::npos)
@@ -131,7 +130,7 @@ TEST_F(ReportTest, ShortcutsKeepTheirKeysWhateverTheValuesHold) {
 
 TEST_F(ReportTest, TheProviderIconIsSilentOnEveryError) {
   guide_.services.copyFails = true;
-  guide_.bar.WriteIspShortcut();
+  guide_.report.WriteIspShortcut();
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
   EXPECT_TRUE(fs::is_directory(ReportFolder()));
   EXPECT_TRUE(fs::exists(Desktop() / "tolmers.url"));

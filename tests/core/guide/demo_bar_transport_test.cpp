@@ -1,5 +1,4 @@
-// The transport under the video, the slider's jumps, the speed keys, the
-// flash cues, and finding the CD.
+// The transport under the video, the slider's jumps and the speed keys.
 #include <gmock/gmock.h>
 
 #include "core/guide/keys.h"
@@ -111,33 +110,6 @@ TEST_F(TransportTest, RewindPlaysOnOrWaitsAtTheStart) {
   EXPECT_EQ(guide_.sliderView.left, guide_.slider.TrackStart());
 }
 
-TEST_F(TransportTest, ACueFlashesItsButtonOnItsOwnFrame) {
-  guide_.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", "// cues\r\n40:7\r\n50:99\r\n55:2\r\n");
-  PlayOverview();
-  guide_.vid.AdvanceFrames(40);  // frames 0 to 39
-  EXPECT_EQ(guide_.options[7].flashes, 0);
-  guide_.vid.AdvanceFrames(1);
-  EXPECT_EQ(guide_.options[7].flashes, 1);
-  // A cue naming no button is skipped and holds the later ones back.
-  guide_.vid.AdvanceFrames(19);
-  EXPECT_EQ(guide_.options[2].flashes, 0);
-  EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 50);
-}
-
-TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {
-  FakeGuide guide;
-  guide.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", "40:7\r\n");
-  std::filesystem::rename(guide.OnCd("avis"), guide.OnCd("AVIS"));
-  std::filesystem::rename(guide.OnCd("scripts"), guide.OnCd("Scripts"));
-  std::filesystem::rename(guide.OnCd("flash"), guide.OnCd("FLASH"));
-  guide.vid.AddClip(guide.OnCd("AVIS/introduction.avi"), 60);
-  guide.Start();
-  guide.Click(0);
-  guide.vid.AdvanceFrames(41);
-  EXPECT_EQ(guide.options[7].flashes, 1);
-  EXPECT_TRUE(guide.scrolly.HasLines());
-}
-
 TEST_F(TransportTest, ASliderMoveMakesTheNextCueTheFirstBeyondIt) {
   guide_.SetClip("introduction.", 700, "0:one\r\n300:two\r\n", "100:1\r\n450:2\r\n600:3\r\n");
   PlayOverview();
@@ -145,19 +117,6 @@ TEST_F(TransportTest, ASliderMoveMakesTheNextCueTheFirstBeyondIt) {
   EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 600);
   guide_.rewind.Click();
   EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 100);
-}
-
-TEST_F(TransportTest, FlashFilesWithoutCuesOrWithBadOnesPlayWithoutFlashes) {
-  for (const char* flash : {"// nothing but a comment\r\n", "40:7\r\nforty:7\r\n"}) {
-    FakeGuide guide;
-    guide.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", flash);
-    guide.Start();
-    guide.Click(0);
-    guide.vid.AdvanceFrames(45);
-    EXPECT_TRUE(guide.vid.Playing()) << flash;
-    EXPECT_EQ(guide.options[7].flashes, 0) << flash;
-    EXPECT_THAT(guide.boxes.Texts(), IsEmpty()) << flash;
-  }
 }
 
 TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
@@ -183,44 +142,6 @@ TEST_F(TransportTest, TheRateGoesDownToZeroAndBelowAndBeforeASectionIsOnlySent) 
   EXPECT_EQ(guide_.vid.calls().rates.back(), -100);
   EXPECT_EQ(guide_.vid.calls().play, 0);
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
-}
-
-TEST(MediaRootTest, TheRootHoldingTheCdMovesToTheFront) {
-  FakeGuide guide;
-  guide.services.cdDriveRoots = std::vector<std::string>{"/media/empty/", guide.CdRoot()};
-  guide.bar.Display();
-  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot(), "/media/empty/"));
-  EXPECT_EQ(guide.bar.LocateMediaRoot(), guide.CdRoot());
-}
-
-TEST(MediaRootTest, TheCdIsAskedForUntilItIsBack) {
-  FakeGuide guide;
-  guide.Start();
-  guide.services.files.clear();
-  std::filesystem::rename(guide.OnCd("ORVANE"), guide.OnCd("elsewhere"));
-  int prompts = 0;
-  guide.boxes.onShow = [&](const auto& box) {
-    EXPECT_EQ(box.text, "Please replace the ORVANE CD and click OK.");
-    EXPECT_EQ(box.icon, MessageBoxIcon::Information);
-    if (++prompts == 3) std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
-  };
-  guide.Click(0);
-  EXPECT_EQ(prompts, 3);
-  EXPECT_EQ(guide.OpenedClip(), "introduction.");
-  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot()));
-}
-
-TEST(MediaRootTest, AClipStartWithAnEmptyQueueStillAsksForTheCd) {
-  FakeGuide guide;
-  guide.Start();
-  guide.Click(1);
-  guide.FinishSlide();  // nothing is queued for the getting-connected section
-  std::filesystem::rename(guide.OnCd("ORVANE"), guide.OnCd("elsewhere"));
-  guide.boxes.onShow = [&](const auto&) {
-    std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
-  };
-  guide.Click(6);
-  EXPECT_EQ(guide.boxes.shown.size(), 1u);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(GuidedStepsTest, HardwareWithAModem) {
   EXPECT_EQ(guide_.AppData("TestsDone"), "TRUE");
   EXPECT_TRUE(ReportWritten());
   EXPECT_NE(Report().find("Acme V.90"), std::string::npos);
-  EXPECT_EQ(guide_.bar.Playback().GuideState, 2);
+  EXPECT_EQ(guide_.bar.Playback().GuideState, TestRun::FoundModem);
   ExpectSectionEnded();
 }
 

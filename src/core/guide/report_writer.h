@@ -1,0 +1,45 @@
+// The report: the readiness texts as an HTML page made from the CD's
+// template, in a folder copied from the CD, with an internet shortcut to it
+// on the desktop; and the shortcut to the maker's internet provider.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orvane {
+
+class MessageBoxes;
+class Readiness;
+class SettingsStore;
+class SystemServices;
+
+// The ports the report works through; ReportWriter does not own them.
+struct ReportWriterPorts {
+  SystemServices& services;
+  SettingsStore& settings;
+  MessageBoxes& boxes;
+};
+
+class ReportWriter {
+ public:
+  // The CD root that holds the product's files, asking for the CD until one does.
+  using MediaRootLocator = std::function<std::string()>;
+
+  ReportWriter(ReportWriterPorts ports, const Readiness& readiness,
+               MediaRootLocator locateMediaRoot);
+
+  void WriteReport();
+  void WriteReportShortcut(const std::string& reportFolder);
+  void WriteIspShortcut();
+  // Into the report folder, unless it is there already; a failure is no error.
+  void CopyIspIcon();
+
+ private:
+  std::string ReportFolder();
+
+  ReportWriterPorts ports_;
+  const Readiness& readiness_;
+  MediaRootLocator locateMediaRoot_;
+};
+
+}  // namespace orvane

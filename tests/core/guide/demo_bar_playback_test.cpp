@@ -1,0 +1,62 @@
+// Clip playback: the clip's three files found on the CD in any letter case,
+// and its flash cues.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/fake_guide.h"
+
+namespace orvane {
+namespace {
+
+using ::testing::IsEmpty;
+using testing::FakeGuide;
+
+class PlaybackTest : public ::testing::Test {
+ protected:
+  PlaybackTest() { guide_.Start(); }
+  FakeGuide guide_;
+};
+
+TEST_F(PlaybackTest, ACueFlashesItsButtonOnItsOwnFrame) {
+  guide_.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", "// cues\r\n40:7\r\n50:99\r\n55:2\r\n");
+  guide_.Click(0);
+  guide_.vid.AdvanceFrames(40);  // frames 0 to 39
+  EXPECT_EQ(guide_.options[7].flashes, 0);
+  guide_.vid.AdvanceFrames(1);
+  EXPECT_EQ(guide_.options[7].flashes, 1);
+  // A cue naming no button is skipped and holds the later ones back.
+  guide_.vid.AdvanceFrames(19);
+  EXPECT_EQ(guide_.options[2].flashes, 0);
+  EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 50);
+}
+
+TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {
+  FakeGuide guide;
+  guide.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", "40:7\r\n");
+  std::filesystem::rename(guide.OnCd("avis"), guide.OnCd("AVIS"));
+  std::filesystem::rename(guide.OnCd("scripts"), guide.OnCd("Scripts"));
+  std::filesystem::rename(guide.OnCd("flash"), guide.OnCd("FLASH"));
+  guide.vid.AddClip(guide.OnCd("AVIS/introduction.avi"), 60);
+  guide.Start();
+  guide.Click(0);
+  guide.vid.AdvanceFrames(41);
+  EXPECT_EQ(guide.options[7].flashes, 1);
+  EXPECT_TRUE(guide.scrolly.HasLines());
+}
+
+TEST_F(PlaybackTest, FlashFilesWithoutCuesOrWithBadOnesPlayWithoutFlashes) {
+  for (const char* flash : {"// nothing but a comment\r\n", "40:7\r\nforty:7\r\n"}) {
+    FakeGuide guide;
+    guide.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", flash);
+    guide.Start();
+    guide.Click(0);
+    guide.vid.AdvanceFrames(45);
+    EXPECT_TRUE(guide.vid.Playing()) << flash;
+    EXPECT_EQ(guide.options[7].flashes, 0) << flash;
+    EXPECT_THAT(guide.boxes.Texts(), IsEmpty()) << flash;
+  }
+}
+
+}  // namespace
+}  // namespace orvane

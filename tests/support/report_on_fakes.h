@@ -1,0 +1,44 @@
+// The readiness results and the report on fakes, with a CD of the report's
+// files (the template, the folder copied for the report) in a temporary
+// folder: for the tests of the report and of the owners that write it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/guide/readiness.h"
+#include "core/guide/report_writer.h"
+#include "support/fake_readiness.h"
+#include "support/folder_system_services.h"
+#include "support/in_memory_registry.h"
+#include "support/in_memory_settings_store.h"
+#include "support/message_box_recorder.h"
+#include "support/temp_folder.h"
+
+namespace orvane::testing {
+
+class ReportOnFakes {
+ public:
+  ReportOnFakes();
+
+  std::string OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
+  void RemoveCdFile(std::string_view relative);
+
+  TempFolder folder;
+  InMemorySettingsStore settings;
+  FolderSystemServices services{folder.Path()};
+  InMemoryRegistry registry;
+  MessageBoxRecorder boxes;
+  FakeModemDetector modems;
+  FakeHttpProbe http;
+  Readiness readiness{{settings, registry, modems, http}};
+  // Asks for the CD as the guide does, while its marker is missing.
+  ReportWriter report{{services, settings, boxes}, readiness, [this] { return LocateCd(); }};
+
+ private:
+  std::string LocateCd();
+
+  std::string cdRoot_ = (folder.Path() / "cd").string() + "/";
+};
+
+}  // namespace orvane::testing
