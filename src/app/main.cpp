@@ -5,15 +5,17 @@
 
 #include "app/command_line_answer.h"
 #include "core/guide/demo_bar.h"
+#include "core/startup/display_session.h"
 #include "core/startup/main.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/docking/desktop_docking.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
-#include "platform/qt/docking/x11_docking.h"
 #include "platform/qt/guide/demo_bar_window.h"
 #include "platform/qt/guide/modem_manager_detector.h"
 #include "platform/qt/guide/qt_http_probe.h"
 #include "platform/qt/guide/qt_question_window.h"
 #include "platform/qt/guide/thread_test_runner.h"
+#include "platform/qt/startup/display_platform.h"
 #include "platform/qt/startup/flock_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
@@ -31,7 +33,9 @@ std::string CommandLine(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
-  QApplication app(argc, argv);
+  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession();
+  const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
+  if (!app) return 1;
   QApplication::setApplicationName("Guide");
   // The guide ends when its window unloads, never because a message box was
   // the last ordinary window to close: the docked window is a tool window.
@@ -46,13 +50,19 @@ int main(int argc, char** argv) {
   orvane::qt::QtHttpProbe http;
   orvane::qt::ThreadTestRunner tests;
   // The docking objects outlive the window, whose events they may still receive.
-  orvane::qt::X11Docking docking;
+  const std::unique_ptr<orvane::qt::DesktopDocking> docking = orvane::qt::MakeDesktopDocking(session);
+  if (!docking) {
+    boxes.Show(orvane::CannotDockText(QGuiApplication::platformName().toStdString()),
+               orvane::MessageBoxIcon::Critical, orvane::MessageBoxButtons::Ok,
+               orvane::kGuideMessageTitle);
+    return 1;
+  }
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
-  orvane::qt::QtAppBarForm form(window, docking.windows);
+  orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
   orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
-                           window, docking.Ports(boxes), form},
+                           window, docking->Ports(boxes), form},
                           window.Controls());
   window.SetHandlers({[&demoBar] { demoBar.FormResize(); }, [&demoBar] { demoBar.FormPaint(); },
                       [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },
