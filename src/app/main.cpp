@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   }
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
+  docking->Adopt(window);
   orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
   orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,

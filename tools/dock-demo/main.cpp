@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   if (!docking) return 1;
   orvane::dockdemo::DockDemoWindow window;
   window.setWindowTitle(QString::fromStdString(options->caption));
+  docking->Adopt(window);
   orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::TAppBar bar(docking->Ports(boxes));
 

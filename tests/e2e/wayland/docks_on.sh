@@ -22,8 +22,8 @@ source "${ORVANE_SOURCE_DIR}/tests/e2e/wayland/compositor.sh"
 #   window   an ordinary window through XWayland, where the compositor
 #            honours no X11 dock (sway tiles it, weston floats it)
 declare -A expected=(
-  [sway:wayland]=message [sway:default]=window [sway:xcb]=window
-  [kwin:wayland]=message [kwin:default]=x11 [kwin:xcb]=x11
+  [sway:wayland]=native [sway:default]=native [sway:xcb]=window
+  [kwin:wayland]=native [kwin:default]=native [kwin:xcb]=x11
   [mutter:wayland]=message [mutter:default]=x11 [mutter:xcb]=x11
   [weston:wayland]=message [weston:default]=window [weston:xcb]=window
 )

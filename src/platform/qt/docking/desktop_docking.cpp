@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "platform/qt/docking/layer_shell_docking.h"
 #include "platform/qt/docking/x11_docking.h"
 
 namespace orvane::qt {
@@ -15,7 +16,11 @@ std::unique_ptr<DesktopDocking> Make(DockingAdapter adapter) {
       if (!x) return nullptr;
       return std::make_unique<X11Docking>(*x);
     }
-    case DockingAdapter::LayerShell:
+    case DockingAdapter::LayerShell: {
+      std::unique_ptr<LayerShell> layers = LayerShell::OfApplication();
+      if (!layers) return nullptr;
+      return std::make_unique<LayerShellDocking>(std::move(layers));
+    }
     case DockingAdapter::None: return nullptr;
   }
   return nullptr;

@@ -7,6 +7,8 @@
 #include "core/docking/app_bar.h"
 #include "core/startup/display_session.h"
 
+class QWidget;
+
 namespace orvane::qt {
 
 // Keep it until the docked window is gone: the window's events may still reach it.
@@ -15,6 +17,8 @@ class DesktopDocking {
   virtual ~DesktopDocking() = default;
   virtual AppBarPorts Ports(MessageBoxes& boxes) = 0;
   virtual WindowApi& Windows() = 0;
+  // Readies window, before it is first shown, to be docked by these adapters.
+  virtual void Adopt(QWidget& window) = 0;
 };
 
 // The adapters for the platform the running QGuiApplication is on, as

@@ -20,6 +20,8 @@ struct X11Docking : DesktopDocking {
 
   AppBarPorts Ports(MessageBoxes& boxes) override { return {shell, windows, clock, boxes, hook}; }
   WindowApi& Windows() override { return windows; }
+  // A window manager manages any window as it is.
+  void Adopt(QWidget&) override {}
 
   X11WindowApi windows;
   X11AppBarShell shell;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <iostream>
 
+#include "platform/qt/docking/layer_shell.h"
+
 namespace orvane::qt {
 
 namespace {
@@ -26,6 +28,7 @@ DisplaySession CurrentDisplaySession() {
   session.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toStdString();
   session.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+  session.layerShell = session.waylandDisplay && CompositorOffersLayerShell();
   return session;
 }
 
