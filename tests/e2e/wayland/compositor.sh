@@ -134,26 +134,6 @@ settle_maximised_width() {
   fail "the maximised $1 window never settled: $(cat "$work/maximised-$1")"
 }
 
-# A checksum of what the output shows in an area ("x y width height").
-compositor_area_sum() {
-  local x y w h
-  read -r x y w h <<< "$1"
-  case "$compositor" in
-    sway) grim -g "$x,$y ${w}x$h" -t ppm - | md5sum | cut -d' ' -f1 ;;
-    *)
-      compositor_screenshot "$work/area.png"
-      convert "$work/area.png" -crop "${w}x${h}+${x}+${y}" rgb:- | md5sum | cut -d' ' -f1 ;;
-  esac
-}
-
-# Clicks the primary button at ($1, $2) of the output, as the compositor's own seat.
-compositor_click() {
-  sway_command seat - cursor set "$1" "$2" >/dev/null
-  sway_command seat - cursor press button1 >/dev/null
-  sway_command seat - cursor release button1 >/dev/null
-  sway_command seat - cursor set 400 400 >/dev/null
-}
-
 # Saves a picture of the whole output to $1 through the compositor's own means.
 compositor_screenshot() {
   case "$compositor" in

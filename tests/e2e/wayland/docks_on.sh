@@ -6,8 +6,8 @@
 # height, a maximised native window and a maximised XWayland window stop
 # beside it, Overview plays, and quitting gives the edge back; elsewhere it
 # says what it needs, or runs as the compositor places it. Each run prints a
-# "result:" line with what it measured. With ORVANE_SCREENSHOT_DIR set, each
-# docked run also leaves a picture of the output there.
+# "result:" line with what it measured. With ORVANE_SCREENSHOT_DIR set, the
+# docked runs on sway and KWin leave the compositor's picture of them there.
 set -euo pipefail
 compositor="$1"
 guide="$2"
@@ -29,7 +29,6 @@ declare -A expected=(
 )
 docked_width=188
 docked_x=$((screen_width - docked_width))
-video_area="850 15 160 120"
 
 compositor_start "$compositor"
 orvane_force_cd "$sample_cd"
@@ -81,23 +80,35 @@ still_running() {
   wait "$guide_pid" || status=$?
   fail "the guide ended with status $status: $(cat "$work/guide.log")"
 }
-# A checksum of the guide's video, from its X window or from the output.
+# A checksum of the guide's video, from its X window (the root window of
+# XWayland shows nothing).
 video_sum() {
-  if [[ -n "$window" ]]; then
-    import -window "$window" -crop "160x120+$((850 - docked_x))+15" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
-  else
-    compositor_area_sum "$video_area"
-  fi
+  local x y w h
+  read -r x y w h <<< "$video_area"
+  import -window "$window" -crop "${w}x${h}+$((x - docked_x))+$y" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 video_changes() {
   local before
   before="$(video_sum)"
   wait_until 4 eval '[[ "$(video_sum)" != "$before" ]]'
 }
-click_at() {  # click_at CONTROL, on the guide's own platform
-  if [[ -n "$window" ]]; then click "$1"; else compositor_click ${at[$1]}; fi
+# The buttons are pressed through XWayland; headless, no compositor here
+# has a pointer that a test can move over a native surface.
+can_click() { [[ -n "$window" ]]; }
+
+# How much bluer than red an area ("WxH+X+Y") of a picture is, on average:
+# about 0.15 to 0.2 on the guide's navy face, 0 on a grey window.
+blueness() { convert "$1" -crop "$2" +repage -format '%[fx:mean.b-mean.r]' info:; }
+# Whether the picture shows the guide's face in the strip along the right
+# edge, down to its top and bottom rows, and an ordinary window left of it.
+shows_guide_on_right() {
+  local strip="${docked_width}x$screen_height+$docked_x+0"
+  local top="${docked_width}x4+$docked_x+0" bottom="${docked_width}x4+$docked_x+$((screen_height - 4))"
+  local left="${docked_width}x$screen_height+$((docked_x - 2 * docked_width))+0"
+  awk -v s="$(blueness "$1" "$strip")" -v t="$(blueness "$1" "$top")" \
+      -v b="$(blueness "$1" "$bottom")" -v l="$(blueness "$1" "$left")" \
+      'BEGIN { exit !(s > 0.1 && t > 0.1 && b > 0.1 && l < 0.05) }'
 }
-can_click() { [[ -n "$window" || "$compositor" == sway ]]; }
 
 for start in wayland default xcb; do
   want="${expected[$compositor:$start]}"
@@ -129,34 +140,38 @@ for start in wayland default xcb; do
   esac
 
   # Docked, natively or through XWayland.
+  wait_for_maximised_width wayland $((native_free - docked_width))
+  wait_for_maximised_width xcb $((x11_free - docked_width))
   if [[ "$got" == x11 ]]; then
     wait_for_geometry "$window" "$docked_x 0 $docked_width $screen_height"
     place="$docked_x 0 $docked_width $screen_height"
+    if [[ -n "${ORVANE_SCREENSHOT_DIR:-}" && "$compositor" == kwin ]]; then
+      sleep 1
+      compositor_screenshot "$ORVANE_SCREENSHOT_DIR/docked-$compositor-$start.png"
+    fi
   else
-    place="layer surface, right edge"
-  fi
-  wait_for_maximised_width wayland $((native_free - docked_width))
-  wait_for_maximised_width xcb $((x11_free - docked_width))
-  passed "$compositor, $start ($got): the guide stands at $place; maximised windows stop beside it: native $(maximised_width wayland), XWayland $(maximised_width xcb)"
-  if [[ -n "${ORVANE_SCREENSHOT_DIR:-}" && "$compositor" =~ ^(sway|kwin)$ ]]; then
+    # A layer surface has no place a client can ask for: the compositor's
+    # own picture shows where it stands.
     sleep 1
-    compositor_screenshot "$ORVANE_SCREENSHOT_DIR/docked-$compositor-$got.png"
-    echo "saved $ORVANE_SCREENSHOT_DIR/docked-$compositor-$got.png"
+    compositor_screenshot "$work/docked.png"
+    shows_guide_on_right "$work/docked.png" || fail "$compositor, $start: the guide is not along the right edge"
+    place="$docked_x 0 $docked_width $screen_height (seen)"
+    [[ -z "${ORVANE_SCREENSHOT_DIR:-}" ]] || cp "$work/docked.png" "$ORVANE_SCREENSHOT_DIR/docked-$compositor-$start.png"
   fi
+  passed "$compositor, $start ($got): the guide stands at $place; maximised windows stop beside it: native $(maximised_width wayland), XWayland $(maximised_width xcb)"
   plays="-"
   if can_click; then
-    click_at overview
+    click overview
     check "$compositor, $start ($got): Overview plays" video_changes
     plays=yes
   fi
   echo "result: $compositor | $start | $got $place | $(maximised_width wayland) | $(maximised_width xcb) | $plays"
   if can_click; then
-    click_at close
+    click close
     sleep 1
-    click_at close
+    click close
   else
-    # Nothing here can press the guide's buttons: it is asked to end as
-    # the session would end it.
+    # Ended as the session would end it.
     kill "$guide_pid"
   fi
   wait_until 10 eval '! guide_running' || fail "$compositor, $start: the guide did not end"
