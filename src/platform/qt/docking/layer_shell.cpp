@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -108,6 +109,7 @@ void LayerShell::Adopt(QWidget& window) {
   QWindow* native = window.windowHandle();
   native->installEventFilter(this);
   surfaces_[native].widget = &window;
+  connect(native, &QObject::destroyed, this, [this, native] { surfaces_.erase(native); });
 }
 
 void LayerShell::Place(QWidget& window, const Placement& placement) {
@@ -133,6 +135,13 @@ bool LayerShell::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Hide:
       DestroyLayerSurface(surface);
+      break;
+    case QEvent::PlatformSurface:
+      // The role goes before the surface it belongs to.
+      if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+          QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        DestroyLayerSurface(surface);
+      }
       break;
     default:
       break;
