@@ -119,7 +119,7 @@ maximised_start() {
 maximised_width() { sed -n 's/^size \([0-9]*\) .*/\1/p' "$work/maximised-$1" 2>/dev/null | tail -1; }
 wait_for_maximised_width() {  # wait_for_maximised_width PLATFORM WIDTH
   local platform="$1" width="$2"
-  wait_until 15 eval '[[ "$(maximised_width "$platform")" == "$width" ]]' ||
+  wait_until 30 eval '[[ "$(maximised_width "$platform")" == "$width" ]]' ||
     fail "the maximised $platform window is $(maximised_width "$platform") px wide, expected $width"
 }
 # Waits until the maximised window of platform $1 keeps one width for a

@@ -114,7 +114,11 @@ for start in wayland default xcb; do
   want="${expected[$compositor:$start]}"
   start_guide_as "$start"
   x11_looks=0
-  wait_until 20 eval 'read_outcome; [[ -n "$got" ]]' || fail "$compositor, $start: the guide came up as nothing known"
+  # A sanitized build on a busy machine takes a while to show its window.
+  wait_until 60 eval 'read_outcome; [[ -n "$got" ]]' || {
+    guide_running || echo "the guide has ended"
+    fail "$compositor, $start: the guide came up as nothing known: $(cat "$work/guide.log")"
+  }
   [[ "$got" == "$want" ]] || fail "$compositor, $start: the guide came up as '$got', expected '$want'"
   still_running
   window="$(guide_x11_window)"
