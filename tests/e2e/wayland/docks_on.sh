@@ -5,7 +5,8 @@
 # It never crashes. Where it docks, it stands along the right edge at full
 # height, a maximised native window and a maximised XWayland window stop
 # beside it, Overview plays, and quitting gives the edge back; elsewhere it
-# says what it needs, or runs as the compositor places it. Each run prints a
+# says what it needs, or runs as the compositor places it; natively on sway
+# it follows its output to a new size. Each run prints a
 # "result:" line with what it measured. With ORVANE_SCREENSHOT_DIR set, the
 # docked runs on sway and KWin leave the compositor's picture of them there.
 set -euo pipefail
@@ -163,6 +164,17 @@ for start in wayland default xcb; do
     [[ -z "${ORVANE_SCREENSHOT_DIR:-}" ]] || cp "$work/docked.png" "$ORVANE_SCREENSHOT_DIR/docked-$compositor-$start.png"
   fi
   passed "$compositor, $start ($got): the guide stands at $place; maximised windows stop beside it: native $(maximised_width wayland), XWayland $(maximised_width xcb)"
+  if [[ "$compositor:$got" == sway:native ]]; then
+    sway_command output HEADLESS-1 mode 1280x1024 >/dev/null
+    wait_for_maximised_width wayland $((native_free + 1280 - screen_width - docked_width))
+    compositor_screenshot "$work/larger.png"
+    [[ "$(identify -format %h "$work/larger.png")" == 1024 ]] &&
+      awk -v s="$(blueness "$work/larger.png" "${docked_width}x1024+$((1280 - docked_width))+0")" \
+        'BEGIN { exit !(s > 0.1) }' || fail "$compositor, $start: the guide did not follow the output to 1280x1024"
+    passed "$compositor, $start ($got): on an output changed to 1280x1024 the guide stands along its whole right edge"
+    sway_command output HEADLESS-1 mode "${screen_width}x$screen_height" >/dev/null
+    wait_for_maximised_width wayland $((native_free - docked_width))
+  fi
   plays="-"
   if can_click; then
     click overview
