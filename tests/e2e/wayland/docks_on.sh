@@ -4,7 +4,9 @@
 # nothing set (as from the desktop entry), and with QT_QPA_PLATFORM=xcb.
 # It never crashes. Where it docks, it stands along the right edge at full
 # height, a maximised native window and a maximised XWayland window stop
-# beside it, Overview plays, and quitting gives the edge back; elsewhere it
+# beside it, Overview plays (pressed through XWayland: headless, these
+# compositors give a test no pointer over a native surface), and ending
+# gives the edge back; elsewhere it
 # says what it needs, or runs as the compositor places it; natively on sway
 # it follows its output to a new size. Each run prints a
 # "result:" line with what it measured. With ORVANE_SCREENSHOT_DIR set, the
