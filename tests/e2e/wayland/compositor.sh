@@ -35,6 +35,13 @@ compositor_start() {
     "echo \"\$DISPLAY \$\$ \$XAUTHORITY\" > $compositor_dir/x11" 'exec sleep 100000' \
     > "$compositor_dir/report.sh"
   local report="sh $compositor_dir/report.sh"
+  # The session's bus, for the compositor and every program of the session:
+  # without one, libdbus would fork a launcher from the guide, and a fork of
+  # a sanitized program with threads can hang in the allocator.
+  dbus-daemon --session --nofork --print-address=1 > "$work/bus" 2>/dev/null & pids+=($!)
+  dock_wait_until "no session bus" test -s "$work/bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
   case "$compositor" in
     sway)
       id "$wayland_user" >/dev/null 2>&1 ||
@@ -55,19 +62,15 @@ SWAY
         sway -c "$compositor_dir/config" > "$work/compositor.log" 2>&1 &
       ;;
     kwin)
-      dbus-daemon --session --nofork --print-address=1 > "$work/kwin-bus" 2>/dev/null & pids+=($!)
-      dock_wait_until "no session bus for KWin" test -s "$work/kwin-bus"
       # A test's compositor: its screenshots and input need no permission.
-      env XDG_RUNTIME_DIR="$compositor_dir" DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/kwin-bus")" \
+      env XDG_RUNTIME_DIR="$compositor_dir" \
         KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
         "$(kwin_copy)" --virtual --width "$screen_width" --height "$screen_height" --xwayland \
         --no-lockscreen --no-global-shortcuts --no-kactivities --socket wayland-orvane \
         "$report" > "$work/compositor.log" 2>&1 &
       ;;
     mutter)
-      dbus-daemon --session --nofork --print-address=1 > "$work/mutter-bus" 2>/dev/null & pids+=($!)
-      dock_wait_until "no session bus for Mutter" test -s "$work/mutter-bus"
-      env XDG_RUNTIME_DIR="$compositor_dir" DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/mutter-bus")" \
+      env XDG_RUNTIME_DIR="$compositor_dir" \
         mutter --headless --wayland --virtual-monitor "${screen_width}x${screen_height}" \
         --wayland-display wayland-orvane -- $report > "$work/compositor.log" 2>&1 &
       ;;
@@ -139,8 +142,7 @@ compositor_screenshot() {
   case "$compositor" in
     sway) grim "$1" ;;
     kwin)
-      DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/kwin-bus")" \
-        /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/e2e/wayland/kwin_screenshot.py" "$1" ;;
+      /usr/bin/python3 "${ORVANE_SOURCE_DIR}/tests/e2e/wayland/kwin_screenshot.py" "$1" ;;
     *) fail "no screenshot on $compositor" ;;
   esac
 }

@@ -76,9 +76,16 @@ read_outcome() {
     got=native
   fi
 }
+# Whether the guide is running: a crashed child stays a zombie until it is
+# waited for, and kill -0 still reaches that.
+guide_alive() {
+  local state
+  state="$(ps -o stat= -p "$guide_pid" 2>/dev/null || true)"
+  [[ -n "$state" && "$state" != Z* ]]
+}
 # Fails if the guide has ended: the old fault was a crash within seconds.
 still_running() {
-  guide_running && return
+  guide_alive && return
   local status=0
   wait "$guide_pid" || status=$?
   fail "the guide ended with status $status: $(cat "$work/guide.log")"
@@ -118,12 +125,10 @@ for start in wayland default xcb; do
   start_guide_as "$start"
   x11_looks=0
   # A sanitized build on a busy machine takes a while to show its window.
-  wait_until 60 eval 'read_outcome; [[ -n "$got" ]]' || {
-    guide_running || echo "the guide has ended"
+  wait_until 60 eval 'read_outcome; [[ -n "$got" ]] || ! guide_alive' ||
     fail "$compositor, $start: the guide came up as nothing known: $(cat "$work/guide.log")"
-  }
-  [[ "$got" == "$want" ]] || fail "$compositor, $start: the guide came up as '$got', expected '$want'"
   still_running
+  [[ "$got" == "$want" ]] || fail "$compositor, $start: the guide came up as '$got', expected '$want'"
   window="$(guide_x11_window)"
   case "$got" in
     message)
@@ -192,7 +197,7 @@ for start in wayland default xcb; do
     # Ended as the session would end it.
     kill "$guide_pid"
   fi
-  wait_until 10 eval '! guide_running' || fail "$compositor, $start: the guide did not end"
+  wait_until 10 eval '! guide_alive' || fail "$compositor, $start: the guide did not end"
   wait_for_maximised_width wayland "$native_free"
   wait_for_maximised_width xcb "$x11_free"
   passed "$compositor, $start ($got): after the guide ends, maximised windows have the whole width again"
