@@ -27,7 +27,10 @@ else
 fi
 
 source "$root/scripts/display.sh"
-orvane_start_display 1024 768
+# The guide finds its own way to dock on an X11 or a Wayland session, the
+# same way as from the menu; a virtual display is only for a machine with
+# neither.
+[[ -n "${WAYLAND_DISPLAY:-}" ]] || orvane_start_display 1024 768
 "$root/build/release/src/app/orvane-guide" "$@" &
 guide=$!
 # Ending the run ends the guide, and the display's own exit handler stops the display.

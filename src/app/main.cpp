@@ -5,17 +5,19 @@
 
 #include "app/command_line_answer.h"
 #include "core/guide/demo_bar.h"
+#include "core/startup/display_session.h"
 #include "core/startup/main.h"
 #include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
+#include "platform/qt/docking/desktop_docking.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
-#include "platform/qt/docking/x11_docking.h"
 #include "platform/qt/guide/demo_bar_window.h"
 #include "platform/qt/guide/modem_manager_detector.h"
 #include "platform/qt/guide/qt_http_probe.h"
 #include "platform/qt/guide/qt_question_window.h"
 #include "platform/qt/guide/thread_test_runner.h"
 #include "platform/qt/media/mpv_library.h"
+#include "platform/qt/startup/display_platform.h"
 #include "platform/qt/startup/flock_instance_lock.h"
 #include "platform/qt/system/qt_message_boxes.h"
 #include "platform/qt/system/qt_settings_store.h"
@@ -35,7 +37,9 @@ std::string CommandLine(const QStringList& arguments) {
 int main(int argc, char** argv) {
   orvane::qt::MarkStartup("libraries loaded");
   if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
-  QApplication app(argc, argv);
+  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession();
+  const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
+  if (!app) return 1;
   orvane::qt::MarkStartup("application");
   QApplication::setApplicationName("Guide");
   // The guide ends when its window unloads, never because a message box was
@@ -51,17 +55,24 @@ int main(int argc, char** argv) {
   orvane::qt::QtHttpProbe http;
   orvane::qt::ThreadTestRunner tests;
   // The docking objects outlive the window, whose events they may still receive.
-  orvane::qt::X11Docking docking;
+  const std::unique_ptr<orvane::qt::DesktopDocking> docking = orvane::qt::MakeDesktopDocking(session);
+  if (!docking) {
+    boxes.Show(orvane::CannotDockText(QGuiApplication::platformName().toStdString()),
+               orvane::MessageBoxIcon::Critical, orvane::MessageBoxButtons::Ok,
+               orvane::kGuideMessageTitle);
+    return 1;
+  }
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
   orvane::qt::InstallAccessibleInterfaces();
   orvane::qt::DemoBarWindow window(twipsPerPixel);
-  orvane::qt::QtAppBarForm form(window, docking.windows);
+  docking->Adopt(window);
+  orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
   // Not before the window is on the screen: while libmpv loads, no other
   // library can load and no thread can start, and showing a window does both.
   window.AfterFirstPaint([] { orvane::qt::MpvLibrary::LoadInBackground(); });
   orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
-                           window, docking.Ports(boxes), form},
+                           window, docking->Ports(boxes), form},
                           window.Controls());
   window.SetHandlers({[&demoBar] { demoBar.FormResize(); }, [&demoBar] { demoBar.FormPaint(); },
                       [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },

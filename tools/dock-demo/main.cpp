@@ -7,8 +7,9 @@
 #include "core/docking/app_bar.h"
 #include "dock_demo_options.h"
 #include "dock_demo_window.h"
+#include "platform/qt/docking/desktop_docking.h"
 #include "platform/qt/docking/qt_app_bar_form.h"
-#include "platform/qt/docking/x11_docking.h"
+#include "platform/qt/startup/display_platform.h"
 #include "platform/qt/system/qt_message_boxes.h"
 
 namespace {
@@ -25,7 +26,9 @@ class PrintedMessageBoxes : public orvane::qt::QtMessageBoxes {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession();
+  const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
+  if (!app) return 1;
   std::string error;
   const auto options = orvane::dockdemo::ParseDockDemoOptions(QApplication::arguments(), error);
   if (!options) {
@@ -34,14 +37,16 @@ int main(int argc, char** argv) {
   }
 
   PrintedMessageBoxes boxes;
-  orvane::qt::X11Docking docking;
+  const std::unique_ptr<orvane::qt::DesktopDocking> docking = orvane::qt::MakeDesktopDocking(session);
+  if (!docking) return 1;
   orvane::dockdemo::DockDemoWindow window;
   window.setWindowTitle(QString::fromStdString(options->caption));
-  orvane::qt::QtAppBarForm form(window, docking.windows);
-  orvane::TAppBar bar(docking.Ports(boxes));
+  docking->Adopt(window);
+  orvane::qt::QtAppBarForm form(window, docking->Windows());
+  orvane::TAppBar bar(docking->Ports(boxes));
 
   // A sizable window: on an edge its inner border sizes it.
-  docking.windows.SetWindowLong(form.Handle(), orvane::WindowLongIndex::Style,
+  docking->Windows().SetWindowLong(form.Handle(), orvane::WindowLongIndex::Style,
                           orvane::WindowStyleCaption | orvane::WindowStyleSysMenu |
                               orvane::WindowStyleThickFrame);
   bar.AllowedEdges = options->allowedEdges;

@@ -42,9 +42,9 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
   assert(screen_ != nullptr && "no such X screen");
 }
 
-X11Connection X11Connection::OfApplication() {
+std::optional<X11Connection> X11Connection::OfApplication() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  assert(x11 != nullptr && "the docking adapters need the xcb platform");
+  if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
   // Qt keeps its windows on the display's default screen.
   return X11Connection(x11->connection(), 0);
 }

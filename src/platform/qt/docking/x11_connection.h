@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ class X11Connection {
  public:
   // connection stays owned by the caller.
   X11Connection(xcb_connection_t* connection, int screenNumber);
-  // The connection of the running QGuiApplication on the xcb platform.
-  static X11Connection OfApplication();
+  // The connection of the running QGuiApplication; empty when Qt runs on
+  // another platform (Wayland, offscreen), which has none.
+  static std::optional<X11Connection> OfApplication();
 
   xcb_connection_t* Raw() const { return connection_; }
   xcb_window_t Root() const { return screen_->root; }

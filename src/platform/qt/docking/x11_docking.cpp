@@ -2,9 +2,9 @@
 
 namespace orvane::qt {
 
-X11Docking::X11Docking()
-    : windows(X11Connection::OfApplication()),
-      shell(X11Connection::OfApplication(),
+X11Docking::X11Docking(const X11Connection& connection)
+    : windows(connection),
+      shell(connection,
             [this](WindowHandle target, uint32_t message, uintptr_t wParam, intptr_t lParam) {
               windows.PostMessage(target, message, wParam, lParam);
             }),

@@ -6,19 +6,22 @@
 #include "core/docking/app_bar.h"
 #include "core/docking/cb_app_bar.h"
 #include "platform/qt/basics/elapsed_timer_clock.h"
+#include "platform/qt/docking/desktop_docking.h"
 #include "platform/qt/docking/x11_app_bar_shell.h"
 #include "platform/qt/docking/x11_window_api.h"
 
 namespace orvane::qt {
 
-// Needs a running QGuiApplication on the xcb platform. Keep it until the
-// docked window is gone: the window's events may still reach it.
-struct X11Docking {
-  X11Docking();
+// connection must be the running QGuiApplication's own (X11Connection::OfApplication).
+struct X11Docking : DesktopDocking {
+  explicit X11Docking(const X11Connection& connection);
   X11Docking(const X11Docking&) = delete;
   X11Docking& operator=(const X11Docking&) = delete;
 
-  AppBarPorts Ports(MessageBoxes& boxes) { return {shell, windows, clock, boxes, hook}; }
+  AppBarPorts Ports(MessageBoxes& boxes) override { return {shell, windows, clock, boxes, hook}; }
+  WindowApi& Windows() override { return windows; }
+  // A window manager manages any window as it is.
+  void Adopt(QWidget&) override {}
 
   X11WindowApi windows;
   X11AppBarShell shell;

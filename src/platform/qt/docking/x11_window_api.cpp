@@ -11,12 +11,10 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <cassert>
 #include <cmath>
 
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/docking/managed_window.h"
-#include "platform/qt/docking/window_hook.h"
 
 namespace orvane::qt {
 
@@ -31,21 +29,11 @@ constexpr uint32_t kMotifMaximize = 16;
 constexpr uint32_t kMotifClose = 32;
 constexpr uint32_t kMotifAllDecorations = 1;
 
-// The window longs and the removed window-manager functions live on the widget.
-constexpr const char* kStyleProperty = "orvaneWindowStyle";
-constexpr const char* kExStyleProperty = "orvaneWindowExStyle";
+// The removed window-manager functions live on the widget.
 constexpr const char* kRemovedFunctionsProperty = "orvaneRemovedFunctions";
 
 // A sizing frame as thick as a classic one, in Qt's unscaled pixels.
 constexpr double kOwnFrame = 4;
-
-const char* LongProperty(WindowLongIndex index) {
-  switch (index) {
-    case WindowLongIndex::Style: return kStyleProperty;
-    case WindowLongIndex::ExStyle: return kExStyleProperty;
-  }
-  return kStyleProperty;
-}
 
 // Qt's coordinates are the screen's pixels over this ratio.
 double ScreenPixelRatio() {
@@ -59,12 +47,6 @@ int32_t InScreenPixels(double length) {
 }
 
 }  // namespace
-
-QWidget& X11WindowApi::Widget(WindowHandle window) {
-  QWidget* widget = QWidget::find(static_cast<WId>(window));
-  assert(widget != nullptr && "not a window of this program");
-  return *widget;
-}
 
 QRect X11WindowApi::NativeGeometry(QWidget& widget) {
   widget.winId();
@@ -118,11 +100,6 @@ int16_t X11WindowApi::GetAsyncKeyState(int32_t virtualKey) {
   return (x_.Pointer().mask & bit) != 0 ? int16_t{-32768} : int16_t{0};
 }
 
-WindowHandle X11WindowApi::GetActiveWindow() {
-  const QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active->winId() : 0;
-}
-
 QMargins X11WindowApi::Frame(WindowHandle window) {
   const std::vector<uint32_t> extents =
       x_.Values(static_cast<xcb_window_t>(window), "_NET_FRAME_EXTENTS");
@@ -137,8 +114,6 @@ int32_t X11WindowApi::OwnFrame(WindowHandle window) {
   const bool drawsItsOwn = (style & WindowStyleThickFrame) != 0 && (style & WindowStyleCaption) == 0;
   return drawsItsOwn ? InScreenPixels(kOwnFrame) : 0;
 }
-
-bool X11WindowApi::IsWindowVisible(WindowHandle window) { return Widget(window).isVisible(); }
 
 PixelRect X11WindowApi::GetWindowRect(WindowHandle window) {
   const QRect outer = NativeGeometry(Widget(window)).marginsAdded(Frame(window));
@@ -211,7 +186,7 @@ void X11WindowApi::UpdateWindow(WindowHandle window) {
 
 uint32_t X11WindowApi::GetWindowLong(WindowHandle window, WindowLongIndex index) {
   QWidget& widget = Widget(window);
-  const QVariant stored = widget.property(LongProperty(index));
+  const QVariant stored = StoredLong(widget, index);
   if (stored.isValid()) return stored.toUInt();
   switch (index) {
     case WindowLongIndex::Style:
@@ -228,7 +203,7 @@ uint32_t X11WindowApi::GetWindowLong(WindowHandle window, WindowLongIndex index)
 
 void X11WindowApi::SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) {
   QWidget& widget = Widget(window);
-  widget.setProperty(LongProperty(index), value);
+  StoreLong(widget, index, value);
   switch (index) {
     case WindowLongIndex::Style:
       WriteMotifHints(widget);
@@ -272,38 +247,6 @@ void X11WindowApi::DeleteSystemMenuItem(WindowHandle window, uint32_t command) {
   widget.setProperty(kRemovedFunctionsProperty, removed);
   WriteMotifHints(widget);
   x_.Flush();
-}
-
-void X11WindowApi::SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) {
-  WindowHook::Of(Widget(window), *this).SetTimer(id, milliseconds);
-}
-
-void X11WindowApi::KillTimer(WindowHandle window, uintptr_t id) {
-  WindowHook::Of(Widget(window), *this).KillTimer(id);
-}
-
-intptr_t X11WindowApi::SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
-                                   intptr_t lParam) {
-  return WindowHook::Of(Widget(window), *this).Deliver(message, wParam, lParam);
-}
-
-WindowProcedure* X11WindowApi::SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) {
-  return WindowHook::Of(Widget(window), *this).Replace(procedure);
-}
-
-intptr_t X11WindowApi::CallWindowProcedure(WindowProcedure* previous, WindowHandle window,
-                                           uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return previous->Call(window, message, wParam, lParam);
-}
-
-void X11WindowApi::PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
-                               intptr_t lParam) {
-  QWidget* widget = QWidget::find(static_cast<WId>(window));
-  if (widget == nullptr) return;
-  WindowHook* hook = &WindowHook::Of(*widget, *this);
-  QMetaObject::invokeMethod(
-      hook, [hook, message, wParam, lParam] { hook->Deliver(message, wParam, lParam); },
-      Qt::QueuedConnection);
 }
 
 }  // namespace orvane::qt

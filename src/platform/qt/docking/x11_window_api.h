@@ -6,7 +6,7 @@
 // scale Qt draws its widgets at.
 #pragma once
 
-#include "core/docking/window_api.h"
+#include "platform/qt/docking/qt_window_api.h"
 #include "platform/qt/docking/x11_connection.h"
 
 class QMargins;
@@ -16,7 +16,7 @@ class QWidget;
 namespace orvane::qt {
 
 // Window handles are the X windows of top-level QWidgets.
-class X11WindowApi : public WindowApi {
+class X11WindowApi : public QtWindowApi {
  public:
   explicit X11WindowApi(X11Connection connection) : x_(connection) {}
 
@@ -32,8 +32,6 @@ class X11WindowApi : public WindowApi {
   uint32_t GetMessagePos() override;
   int16_t GetKeyState(int32_t virtualKey) override;
   int16_t GetAsyncKeyState(int32_t virtualKey) override;
-  WindowHandle GetActiveWindow() override;
-  bool IsWindowVisible(WindowHandle window) override;
   PixelRect GetWindowRect(WindowHandle window) override;
   // A window without a caption draws its own sizing frame, if it has a thick
   // frame, inside its X window; otherwise the window manager's frame lies
@@ -47,19 +45,8 @@ class X11WindowApi : public WindowApi {
   void SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) override;
   void ShowWindow(WindowHandle window, ShowCommand command) override;
   void DeleteSystemMenuItem(WindowHandle window, uint32_t command) override;
-  void SetTimer(WindowHandle window, uintptr_t id, uint32_t milliseconds) override;
-  void KillTimer(WindowHandle window, uintptr_t id) override;
-  intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
-                       intptr_t lParam) override;
-  WindowProcedure* SetWindowProcedure(WindowHandle window, WindowProcedure* procedure) override;
-  intptr_t CallWindowProcedure(WindowProcedure* previous, WindowHandle window, uint32_t message,
-                               uintptr_t wParam, intptr_t lParam) override;
-
-  // Queues a message for the window's procedure; dropped if the window is gone.
-  void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
  private:
-  QWidget& Widget(WindowHandle window);
   // The X window's own rectangle on the screen, as Qt last placed or saw it.
   QRect NativeGeometry(QWidget& widget);
   // The frame the window manager publishes for window; none until it does.

@@ -1,0 +1,37 @@
+// A bar's place as a layer-shell compositor takes it: a surface anchored to
+// edges of its output, sized, set in by margins from those edges, and
+// holding an exclusive zone that ordinary windows keep clear of. The
+// compositor, not the bar, then puts it beside the other panels of its edge.
+#pragma once
+
+#include <cstdint>
+
+#include "core/docking/app_bar_types.h"
+
+namespace orvane {
+
+// Bits of the anchor: the output's edges the surface holds to.
+enum LayerAnchor : uint32_t { AnchorTop = 1, AnchorBottom = 2, AnchorLeft = 4, AnchorRight = 8 };
+
+struct LayerPlacement {
+  uint32_t Anchors = 0;
+  int32_t Width = 0;   // 0: as wide as the output allows (anchored left and right)
+  int32_t Height = 0;  // 0: as tall as the output allows (anchored top and bottom)
+  int32_t MarginTop = 0;
+  int32_t MarginRight = 0;
+  int32_t MarginBottom = 0;
+  int32_t MarginLeft = 0;
+  int32_t ExclusiveZone = 0;  // pixels in from the anchored edge; 0 reserves nothing
+  bool operator==(const LayerPlacement&) const = default;
+};
+
+// The placement of a window at rect on output, for a bar on edge that
+// reserves reserved pixels there (0: none, as an auto-hide bar). On an edge
+// the surface holds to that edge and runs along it, its margin on that edge
+// the distance rect keeps from it (negative while an auto-hide bar is slid
+// out); a floating or unregistered bar holds to the top left corner at
+// rect's place.
+LayerPlacement LayerPlacementOf(AppBarPlace edge, int32_t reserved, const PixelRect& rect,
+                                const PixelRect& output);
+
+}  // namespace orvane

@@ -1,0 +1,97 @@
+#include "platform/qt/docking/layer_shell_app_bar_shell.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orvane::qt {
+
+namespace {
+bool OnAnEdge(uint32_t edge) { return edge <= static_cast<uint32_t>(AppBarPlace::EdgeBottom); }
+}  // namespace
+
+LayerShellAppBarShell::LayerShellAppBarShell(LayerShellWindowApi& windows, PostMessage post)
+    : windows_(windows), post_(std::move(post)) {
+  const auto watch = [this](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [this] { OutputsChanged(); });
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  screenAdded_ = QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [this, watch](QScreen* screen) {
+    watch(screen);
+    OutputsChanged();
+  });
+  screenRemoved_ = QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, [this] { OutputsChanged(); });
+}
+
+LayerShellAppBarShell::~LayerShellAppBarShell() {
+  QObject::disconnect(screenAdded_);
+  QObject::disconnect(screenRemoved_);
+  for (QScreen* screen : QGuiApplication::screens()) {
+    QObject::disconnect(screen, &QScreen::geometryChanged, qApp, nullptr);
+  }
+}
+
+uint64_t LayerShellAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
+  const auto edge = static_cast<AppBarPlace>(data.uEdge);
+  switch (message) {
+    case AppBarMessageCode::New:
+      return bars_.emplace(data.hWnd, Bar{data.uCallbackMessage, {}, AppBarPlace::EdgeFloat}).second ? 1 : 0;
+    case AppBarMessageCode::Remove:
+      windows_.SetReservation(data.hWnd, AppBarPlace::EdgeNone, 0);
+      bars_.erase(data.hWnd);
+      std::erase_if(autoHide_, [&data](const auto& slot) { return slot.second == data.hWnd; });
+      return 1;
+    case AppBarMessageCode::QueryPos:
+    case AppBarMessageCode::SetPos: {
+      const DeskSpace desk = DeskFor(data.hWnd);
+      data.rc = FreeDockRect(data.rc, edge, desk);
+      if (message == AppBarMessageCode::QueryPos) return 0;
+      Bar& bar = bars_[data.hWnd];
+      bar.strut = StrutOfDockedRect(data.rc, edge, desk.ScreenWidth, desk.ScreenHeight);
+      // An auto-hide bar reserves nothing but still holds to its edge.
+      if (bar.strut.Depth > 0) bar.lastEdge = edge;
+      if (!OnAnEdge(data.uEdge)) bar.lastEdge = AppBarPlace::EdgeFloat;
+      windows_.SetReservation(data.hWnd, bar.lastEdge, bar.strut.Depth);
+      return 0;
+    }
+    case AppBarMessageCode::GetAutoHideBar: {
+      const auto holder = autoHide_.find(data.uEdge);
+      return holder != autoHide_.end() ? holder->second : 0;
+    }
+    case AppBarMessageCode::SetAutoHideBar: {
+      if (!OnAnEdge(data.uEdge)) return 0;
+      const auto holder = autoHide_.find(data.uEdge);
+      const bool held = holder != autoHide_.end();
+      if (data.lParam != AppBarRelease) {
+        if (held && holder->second != data.hWnd) return 0;
+        autoHide_[data.uEdge] = data.hWnd;
+        return 1;
+      }
+      if (!held || holder->second != data.hWnd) return 0;
+      autoHide_.erase(holder);
+      return 1;
+    }
+    case AppBarMessageCode::Activate:
+    case AppBarMessageCode::WindowPosChanged:
+      // The compositor stacks and tracks layer surfaces by itself.
+      return 0;
+  }
+  return 0;
+}
+
+DeskSpace LayerShellAppBarShell::DeskFor(WindowHandle bar) const {
+  DeskSpace desk;
+  const PixelRect output = LayerShellWindowApi::OutputOf(bar);
+  desk.ScreenWidth = output.Right;
+  desk.ScreenHeight = output.Bottom;
+  desk.Monitors = {output};
+  for (const auto& [window, other] : bars_) {
+    if (window != bar && other.strut.Depth > 0) desk.Docks.push_back(other.strut);
+  }
+  return desk;
+}
+
+void LayerShellAppBarShell::OutputsChanged() {
+  for (const auto& [window, bar] : bars_) post_(window, bar.message, PosChanged, 0);
+}
+
+}  // namespace orvane::qt
