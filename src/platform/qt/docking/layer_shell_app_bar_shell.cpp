@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace orvane::qt {
+#include "core/docking/auto_hide_holder.h"
 
+namespace orvane::qt {
 namespace {
-bool OnAnEdge(uint32_t edge) { return edge <= static_cast<uint32_t>(AppBarPlace::EdgeBottom); }
+
+bool OnAnEdge(uint32_t edge) { return IsRealEdge(static_cast<AppBarPlace>(edge)); }
+
 }  // namespace
 
 LayerShellAppBarShell::LayerShellAppBarShell(LayerShellWindowApi& windows, PostMessage post)
@@ -60,14 +63,15 @@ uint64_t LayerShellAppBarShell::Send(AppBarMessageCode message, AppBarData& data
     case AppBarMessageCode::SetAutoHideBar: {
       if (!OnAnEdge(data.uEdge)) return 0;
       const auto holder = autoHide_.find(data.uEdge);
-      const bool held = holder != autoHide_.end();
-      if (data.lParam != AppBarRelease) {
-        if (held && holder->second != data.hWnd) return 0;
-        autoHide_[data.uEdge] = data.hWnd;
-        return 1;
+      const std::optional<WindowHandle> after =
+          AutoHideHolderAfter(holder != autoHide_.end() ? holder->second : 0, data.hWnd,
+                              data.lParam != AppBarRelease);
+      if (!after) return 0;
+      if (*after != 0) {
+        autoHide_[data.uEdge] = *after;
+      } else {
+        autoHide_.erase(data.uEdge);
       }
-      if (!held || holder->second != data.hWnd) return 0;
-      autoHide_.erase(holder);
       return 1;
     }
     case AppBarMessageCode::Activate:
