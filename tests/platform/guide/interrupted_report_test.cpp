@@ -2,16 +2,12 @@
 // way a full disk would, leaves the page it was to replace whole.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/basics/text_file.h"
+#include "platform/file_size_limit.h"
 #include "support/fake_guide.h"
 
 namespace orvane {
@@ -38,23 +34,16 @@ TEST(InterruptedReportTest, TheOldPageStaysWholeAndNothingIsLeftBeside) {
   // A template far larger than the limit the writing child runs under.
   std::ofstream(guide.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary)
       << std::string(256 * 1024, 'x') << "\r\n***ISP***\r\n";
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const std::optional<bool> reported = qt::UnderFileSizeLimit(64 * 1024, [&] {
     try {
       guide.bar.WriteReport();
     } catch (const TextFileError&) {
-      _exit(0);
+      return true;
     }
-    _exit(1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-short write was not reported";
+    return false;
+  });
+  ASSERT_TRUE(reported.has_value());
+  EXPECT_TRUE(*reported) << "the cut-short write was not reported";
   EXPECT_EQ(Bytes(page), oldPage);
   for (const auto& entry : fs::directory_iterator(folder)) {
     EXPECT_NE(entry.path().extension(), ".new") << entry.path();

@@ -1,15 +1,11 @@
 #include "platform/qt/system/qt_system_services.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include "platform/file_size_limit.h"
 #include "platform/write_file.h"
 
 namespace orvane::qt {
@@ -79,18 +75,10 @@ TEST_F(QtSystemServicesTest, AFolderCopyCutShortLeavesNothingBehind) {
   WriteFile(root_.filePath("cd/ORVANE/orvaneicon.ico"), "icon");
   WriteFile(root_.filePath("cd/ORVANE/large.bin"), QByteArray(256 * 1024, 'x'));
   auto services = Services();
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(services.CopyItem(Path("cd/ORVANE"), Path("share/orvane")) ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-short copy was reported as done";
+  const std::optional<bool> copied = UnderFileSizeLimit(
+      64 * 1024, [&] { return services.CopyItem(Path("cd/ORVANE"), Path("share/orvane")); });
+  ASSERT_TRUE(copied.has_value());
+  EXPECT_FALSE(*copied) << "the cut-short copy was reported as done";
   EXPECT_FALSE(services.FileExists(Path("share/orvane")));
   EXPECT_EQ(QDir(root_.filePath("share")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
