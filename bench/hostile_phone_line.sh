@@ -20,15 +20,12 @@ report_page="$HOME/.local/share/orvane/TelvarroToolkitReport.htm"
 # A line on 127.0.0.1 that answers every request in the manner given
 # ("endless-body" or "long-header"); sets line_address.
 hostile_line() {
-  local port_file="$work/port-$1"
-  python3 - "$port_file" "$1" <<'EOF' & pids+=($!)
-import http.server, sys
-manner = sys.argv[2]
-class Hostile(http.server.BaseHTTPRequestHandler):
+  http_server "$1" <<'EOF'
+class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         chunk = b"x" * 65536
         try:
-            if manner == "endless-body":
+            if sys.argv[1] == "endless-body":
                 self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n")
                 while True:
                     self.wfile.write(chunk)
@@ -41,13 +38,8 @@ class Hostile(http.server.BaseHTTPRequestHandler):
             pass
     def log_message(self, *args):
         pass
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Hostile)
-with open(sys.argv[1], "w") as out:
-    out.write(str(server.server_port))
-server.serve_forever()
 EOF
-  wait_until 10 test -s "$port_file" || fail "the line did not start"
-  line_address="http://127.0.0.1:$(cat "$port_file")/"
+  line_address="$http_address"
 }
 
 skip_clip() { xdotool mousemove 992 165 click 1 mousemove 400 400; }

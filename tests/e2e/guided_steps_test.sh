@@ -21,24 +21,17 @@ run_once_entry="$XDG_CONFIG_HOME/autostart/orvane-guide-run-once-Guide.desktop"
 # A telephone line on 127.0.0.1 that answers any request after the given
 # number of seconds; sets phone_address to its address.
 phone_line() {  # phone_line SECONDS
-  local port_file="$work/phone-port-$1"
-  python3 - "$port_file" "$1" <<'EOF' & pids+=($!)
-import http.server, sys, time
-class Slow(http.server.BaseHTTPRequestHandler):
+  http_server "$1" <<'EOF'
+class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
-        time.sleep(float(sys.argv[2]))
+        time.sleep(float(sys.argv[1]))
         self.send_response(200)
         self.end_headers()
         self.wfile.write(b"connected")
     def log_message(self, *args):
         pass
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Slow)
-with open(sys.argv[1], "w") as out:
-    out.write(str(server.server_port))
-server.serve_forever()
 EOF
-  wait_until 10 test -s "$port_file" || fail "the telephone-line server did not start"
-  phone_address="http://127.0.0.1:$(cat "$port_file")/"
+  phone_address="$http_address"
 }
 phone_line 3
 orvane_setting Network PhoneTestAddress "$phone_address"

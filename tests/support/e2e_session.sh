@@ -188,6 +188,24 @@ area_still() {
 }
 screenshot() { import -window root "$1"; }
 
+# An HTTP server on 127.0.0.1 for the script's life, answering with the
+# Python request handler class Handler read from standard input (http.server,
+# sys and time imported; the arguments given here in sys.argv[1:]); sets
+# http_address to its address.
+http_servers=0
+http_server() {
+  local port_file="$work/http-port-$((++http_servers))" handler
+  handler="$(cat)"
+  python3 -c "import http.server, sys, time
+$handler
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+with open('$port_file', 'w') as out:
+    out.write(str(server.server_port))
+server.serve_forever()" "$@" & pids+=($!)
+  wait_until 10 test -s "$port_file" || fail "the HTTP server on 127.0.0.1 did not start"
+  http_address="http://127.0.0.1:$(cat "$port_file")/"
+}
+
 # --- Docking: desktops, windows and the space docks hold ----------------------
 
 # Waits up to five seconds for a command to succeed; fails saying $1 if it never does.
