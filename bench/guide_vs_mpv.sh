@@ -9,18 +9,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-3}"
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" release >/dev/null
-python3 "$root/tools/sample-cd/sample_cd.py" "$root/build/sample-cd" >/dev/null
-
-export ORVANE_SOURCE_DIR="$root" ORVANE_BUILD_DIR="$root/build"
-guide="$root/build/release/src/app/orvane-guide"
-source "$root/tests/support/e2e_session.sh"
+source "$root/bench/released_guide.sh"
 source "$root/bench/alternate_runs.sh"
 orvane_force_cd "$sample_cd"
 clip="$sample_cd/avis/introduction.avi"
-# Keeps the sound server's runtime link out of the home folder.
-export PULSE_RUNTIME_PATH="$work/pulse"
 
 # CPU seconds a process has used so far.
 cpu_seconds() { awk -v tick="$(getconf CLK_TCK)" '{printf "%.2f", ($14 + $15) / tick}' "/proc/$1/stat"; }

@@ -7,14 +7,7 @@
 # Usage: hostile_phone_line.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" release >/dev/null
-python3 "$root/tools/sample-cd/sample_cd.py" "$root/build/sample-cd" >/dev/null
-
-export ORVANE_SOURCE_DIR="$root" ORVANE_BUILD_DIR="$root/build"
-guide="$root/build/release/src/app/orvane-guide"
-source "$root/tests/support/e2e_session.sh"
-export PULSE_RUNTIME_PATH="$work/pulse"
+source "$root/bench/released_guide.sh"
 report_page="$HOME/.local/share/orvane/TelvarroToolkitReport.htm"
 
 # A line on 127.0.0.1 that answers every request in the manner given

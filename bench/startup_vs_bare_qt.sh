@@ -9,15 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-7}"
 ((rounds >= 5)) || { echo "at least five rounds" >&2; exit 2; }
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" release >/dev/null
-python3 "$root/tools/sample-cd/sample_cd.py" "$root/build/sample-cd" >/dev/null
-
-export ORVANE_SOURCE_DIR="$root" ORVANE_BUILD_DIR="$root/build"
-source "$root/tests/support/e2e_session.sh"
+source "$root/bench/released_guide.sh"
 orvane_force_cd "$sample_cd"
-export PULSE_RUNTIME_PATH="$work/pulse"
-guide="$root/build/release/src/app/orvane-guide"
 bare="$root/build/release/bench/bare_qt_window"
 convert -size 160x120 xc:gray "$work/still.png"
 mapped() { /usr/bin/python3 "$root/bench/window_mapped.py" "$@"; }
