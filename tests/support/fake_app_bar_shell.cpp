@@ -6,7 +6,7 @@
 
 #include "core/docking/auto_hide_holder.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 namespace {
 const char* Name(AppBarMessageCode message) {
@@ -80,7 +80,7 @@ uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
       if (!IsRealEdge(edge)) break;
       WindowHandle& holder = autoHideBars[data.uEdge];
       const std::optional<WindowHandle> after =
-          AutoHideHolderAfter(holder, data.hWnd, data.lParam != AppBarRelease);
+          AutoHideHolderAfter(holder, data.hWnd, data.lParam != kAppBarRelease);
       if (!after) break;
       holder = *after;
       result = 1;
@@ -97,7 +97,7 @@ uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
 DeskSpace FakeAppBarShell::DeskFor(WindowHandle window) const {
   DeskSpace desk{screenWidth, screenHeight, {}, otherBars};
   for (const auto& [bar, strut] : reserved) {
-    if (bar != window) desk.Docks.push_back(strut);
+    if (bar != window) desk.docks.push_back(strut);
   }
   return desk;
 }
@@ -108,4 +108,4 @@ void FakeAppBarShell::AddOtherBar(AppBarPlace edge, int32_t depth) {
   otherBars.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

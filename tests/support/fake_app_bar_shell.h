@@ -10,7 +10,7 @@
 #include "core/docking/app_bar_shell.h"
 #include "core/docking/dock_space.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 // One line per request, e.g. "ABM_QUERYPOS 2 (0,0,1024,768) -> (0,0,1024,768)".
 std::string DescribeAppBarMessage(AppBarMessageCode message, const AppBarData& before,
@@ -46,4 +46,4 @@ class FakeAppBarShell : public AppBarShell {
   std::vector<std::string>& log_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -6,7 +6,7 @@
 
 #include "core/basics/clock.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeClock : public Clock {
  public:
@@ -25,4 +25,4 @@ class FakeClock : public Clock {
   int64_t stepPerReading = 400;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

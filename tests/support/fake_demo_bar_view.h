@@ -10,7 +10,7 @@
 
 #include "core/guide/demo_bar_view.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeDemoBarView : public DemoBarView {
  public:
@@ -84,4 +84,4 @@ class FakeDemoBarView : public DemoBarView {
   std::vector<bool> allowInputCalls;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

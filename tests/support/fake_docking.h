@@ -11,7 +11,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_window_api.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 struct FakeDocking {
   AppBarPorts Ports(MessageBoxes& boxes) { return {shell, windows, clock, boxes, hook}; }
@@ -24,4 +24,4 @@ struct FakeDocking {
   CBAppBar hook{windows};
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

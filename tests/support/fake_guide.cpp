@@ -6,7 +6,7 @@
 #include "core/guide/clip_names.h"
 #include "core/guide/report_template.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,11 +92,11 @@ void FakeGuide::FinishSlide() {
 }
 
 std::vector<std::string> FakeGuide::Queue() const {
-  return {bar.PlayQueue().begin(), bar.PlayQueue().end()};
+  return {bar.PlayQueueForTest().begin(), bar.PlayQueueForTest().end()};
 }
 
 std::string FakeGuide::OpenedClip() const {
-  const auto& opened = vid.calls().opened;
+  const auto& opened = vid.Calls().opened;
   if (opened.empty()) return {};
   const std::string path = opened.back();
   const std::string prefix = OnCd("avis/");
@@ -124,4 +124,4 @@ std::string FakeGuide::AppData(const std::string& key) const {
   return found == settings.values.end() ? "(none)" : found->second;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -27,7 +27,7 @@
 #include "support/scripted_question_window.h"
 #include "support/temp_folder.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeGuide {
  public:
@@ -95,4 +95,4 @@ class FakeGuide {
   std::string cdRoot_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

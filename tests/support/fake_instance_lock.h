@@ -3,7 +3,7 @@
 
 #include "core/startup/instance_lock.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeInstanceLock : public InstanceLock {
  public:
@@ -11,4 +11,4 @@ class FakeInstanceLock : public InstanceLock {
   bool heldElsewhere = false;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

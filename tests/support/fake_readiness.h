@@ -12,7 +12,7 @@
 #include "core/guide/modem_detector.h"
 #include "core/guide/test_runner.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeModemDetector : public ModemDetector {
  public:
@@ -62,4 +62,4 @@ class FakeTestRunner : public TestRunner {
   int runs = 0;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -6,7 +6,7 @@
 
 #include "core/widgets/soft_button.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeSoftButton : public SoftButton {
  public:
@@ -47,4 +47,4 @@ class FakeSoftButton : public SoftButton {
   std::array<PictureRef, 5> highlights_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -1,6 +1,6 @@
 #include "support/fake_system_services.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 bool FakeSystemServices::CopyItem(const std::string& source, const std::string& destination) {
   copies.emplace_back(source, destination);
@@ -13,4 +13,4 @@ bool FakeSystemServices::CopyItem(const std::string& source, const std::string& 
   return true;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -10,7 +10,7 @@
 
 #include "core/system/system_services.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeSystemServices : public SystemServices {
  public:
@@ -77,4 +77,4 @@ class FakeSystemServices : public SystemServices {
   std::vector<Started> started;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -6,10 +6,10 @@
 
 #include "core/media/video_frame_sequence.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
-void FakeVideoPlayer::AddClip(const std::string& path, int32_t frame_count) {
-  clips_[path] = frame_count;
+void FakeVideoPlayer::AddClip(const std::string& path, int32_t frameCount) {
+  clips_[path] = frameCount;
 }
 
 void FakeVideoPlayer::AdvanceFrames(int32_t steps) {
@@ -17,12 +17,12 @@ void FakeVideoPlayer::AdvanceFrames(int32_t steps) {
 }
 
 void FakeVideoPlayer::AdvanceToEnd() {
-  while (Moving() && (report_pending_ || current_ < frame_count_ - 1)) Step();
+  while (Moving() && (reportPending_ || current_ < frameCount_ - 1)) Step();
   if (Moving() && !looping_) Step();
 }
 
 void FakeVideoPlayer::ShowFrameForTest(int16_t frame) {
-  assert(frame_count_ > 0 && "open a clip before showing one of its frames");
+  assert(frameCount_ > 0 && "open a clip before showing one of its frames");
   JumpTo(frame);
   Step();
 }
@@ -31,14 +31,14 @@ void FakeVideoPlayer::Open(const std::string& path) {
   calls_.opened.push_back(path);
   playing_ = false;
   ended_ = false;
-  frame_count_ = 0;
+  frameCount_ = 0;
   current_ = 0;
-  last_reported_ = -1;
-  report_pending_ = false;
+  lastReported_ = -1;
+  reportPending_ = false;
   const auto clip = clips_.find(path);
   if (clip == clips_.end()) throw MediaError("Cannot play the clip \"" + path + "\": no such file");
-  frame_count_ = clip->second;
-  report_pending_ = true;
+  frameCount_ = clip->second;
+  reportPending_ = true;
 }
 
 void FakeVideoPlayer::SetLooping(bool looping) {
@@ -48,7 +48,7 @@ void FakeVideoPlayer::SetLooping(bool looping) {
 
 void FakeVideoPlayer::Play() {
   ++calls_.play;
-  playing_ = frame_count_ > 0 && PlaybackSpeed(rate_).has_value();
+  playing_ = frameCount_ > 0 && PlaybackSpeed(rate_).has_value();
 }
 
 void FakeVideoPlayer::Pause() {
@@ -78,22 +78,22 @@ void FakeVideoPlayer::SetPlacement(const TwipRect& placement) {
 }
 
 void FakeVideoPlayer::JumpTo(int32_t frame) {
-  if (frame_count_ == 0) return;
-  current_ = std::clamp(frame, 0, frame_count_ - 1);
+  if (frameCount_ == 0) return;
+  current_ = std::clamp(frame, 0, frameCount_ - 1);
   ended_ = false;
-  report_pending_ = true;
+  reportPending_ = true;
 }
 
 void FakeVideoPlayer::Step() {
   const auto speed = PlaybackSpeed(rate_);
-  clock_seconds_ += 1 / kFramesPerSecond / (Moving() ? *speed : 1.0);
-  if (report_pending_) {
-    report_pending_ = false;
-    if (current_ != last_reported_) Show(current_);
+  clockSeconds_ += 1 / kFramesPerSecond / (Moving() ? *speed : 1.0);
+  if (reportPending_) {
+    reportPending_ = false;
+    if (current_ != lastReported_) Show(current_);
     return;
   }
   if (!Moving()) return;
-  if (current_ < frame_count_ - 1) return Show(current_ + 1);
+  if (current_ < frameCount_ - 1) return Show(current_ + 1);
   if (looping_) return Show(0);
   ended_ = true;
   playing_ = false;
@@ -102,10 +102,10 @@ void FakeVideoPlayer::Step() {
 
 void FakeVideoPlayer::Show(int32_t frame) {
   current_ = frame;
-  last_reported_ = frame;
+  lastReported_ = frame;
   NotifyFrameChanged(static_cast<int16_t>(frame));
 }
 
-bool FakeVideoPlayer::Moving() const { return playing_ && !ended_ && frame_count_ > 0; }
+bool FakeVideoPlayer::Moving() const { return playing_ && !ended_ && frameCount_ > 0; }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

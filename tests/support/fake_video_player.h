@@ -10,14 +10,14 @@
 
 #include "core/media/video_player.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeVideoPlayer : public VideoPlayer {
  public:
   static constexpr double kFramesPerSecond = 15;
 
   // Open accepts this path from now on; any other path throws MediaError.
-  void AddClip(const std::string& path, int32_t frame_count);
+  void AddClip(const std::string& path, int32_t frameCount);
   // Open throws MediaError for this path from now on.
   void RemoveClip(const std::string& path) { clips_.erase(path); }
 
@@ -30,7 +30,7 @@ class FakeVideoPlayer : public VideoPlayer {
   // Steps until the current pass has shown its last frame and, with Looping
   // false, the end was reported; does nothing while stopped.
   void AdvanceToEnd();
-  double ClockSeconds() const { return clock_seconds_; }
+  double ClockSeconds() const { return clockSeconds_; }
 
   // Test hook for a frame the code under test did not ask for: jumps to it
   // (kept within the open clip) and steps once, which reports it, as Seek and
@@ -43,7 +43,7 @@ class FakeVideoPlayer : public VideoPlayer {
   int16_t Rate() const { return rate_; }
 
   // Every call the player received, in order per kind.
-  struct Calls {
+  struct CallLog {
     std::vector<std::string> opened;  // failed Opens too
     std::vector<bool> looping;
     int play = 0;
@@ -53,7 +53,7 @@ class FakeVideoPlayer : public VideoPlayer {
     std::vector<int16_t> rates;
     std::vector<TwipRect> placements;
   };
-  const Calls& calls() const { return calls_; }
+  const CallLog& Calls() const { return calls_; }
 
   void Open(const std::string& path) override;
   void SetLooping(bool looping) override;
@@ -61,7 +61,7 @@ class FakeVideoPlayer : public VideoPlayer {
   void Play() override;
   void Pause() override;
   void Rewind() override;
-  int32_t FrameCount() const override { return frame_count_; }
+  int32_t FrameCount() const override { return frameCount_; }
   void Seek(int16_t frame, bool exact) override;
   void SetRate(int16_t thousandths) override;
   TwipRect Placement() const override { return placement_; }
@@ -74,17 +74,17 @@ class FakeVideoPlayer : public VideoPlayer {
   bool Moving() const;
 
   std::map<std::string, int32_t> clips_;
-  Calls calls_;
-  int32_t frame_count_ = 0;
+  CallLog calls_;
+  int32_t frameCount_ = 0;
   int32_t current_ = 0;
-  int32_t last_reported_ = -1;
-  bool report_pending_ = false;
+  int32_t lastReported_ = -1;
+  bool reportPending_ = false;
   bool playing_ = false;
   bool looping_ = false;
   bool ended_ = false;
   int16_t rate_ = 1000;
-  double clock_seconds_ = 0;
+  double clockSeconds_ = 0;
   TwipRect placement_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -7,7 +7,7 @@
 
 #include "core/docking/form_twips.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 namespace {
 std::string Hex(uint32_t value) {
@@ -76,15 +76,15 @@ void FakeWindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_
                                  int32_t width, int32_t height, uint32_t flags) {
   assert(window == kWindow);
   std::string line = "SetWindowPos";
-  if ((flags & swp::NoZOrder) == 0) {
+  if ((flags & swp::kNoZOrder) == 0) {
     zOrder = insertAfter;
     line += std::string(" ") + Name(insertAfter);
   }
-  if ((flags & swp::NoMove) == 0) {
+  if ((flags & swp::kNoMove) == 0) {
     windowRect = {x, y, x + windowRect.Width(), y + windowRect.Height()};
     line += " at " + std::to_string(x) + "," + std::to_string(y);
   }
-  if ((flags & swp::NoSize) == 0) {
+  if ((flags & swp::kNoSize) == 0) {
     windowRect.Right = windowRect.Left + width;
     windowRect.Bottom = windowRect.Top + height;
     line += " size " + std::to_string(width) + "x" + std::to_string(height);
@@ -172,4 +172,4 @@ std::string DescribeTwips(const TwipRect& placement) {
          "x" + whole(placement.Height);
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -12,7 +12,7 @@
 #include "core/docking/app_bar_form.h"
 #include "core/docking/window_api.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 // The form's own window procedure: records what reaches it and answers `answer`.
 class RecordingWindowProcedure : public WindowProcedure {
@@ -92,11 +92,11 @@ class FakeWindowApi : public WindowApi {
   PixelRect windowRect{100, 100, 300, 500};
   // How far the window's inside lies from each side of windowRect.
   int32_t frame = 0;
-  uint32_t style = WindowStyleCaption | WindowStyleSysMenu;
-  uint32_t exStyle = WindowExStyleAppWindow;
+  uint32_t style = kWindowStyleCaption | kWindowStyleSysMenu;
+  uint32_t exStyle = kWindowExStyleAppWindow;
   ZOrder zOrder = ZOrder::Top;
-  std::set<uint32_t> systemMenu{system_command::Restore, system_command::Minimize,
-                                system_command::Maximize};
+  std::set<uint32_t> systemMenu{system_command::kRestore, system_command::kMinimize,
+                                system_command::kMaximize};
   RecordingWindowProcedure ownProcedure;
   WindowProcedure* procedure = &ownProcedure;
 
@@ -130,4 +130,4 @@ class FakeAppBarForm : public AppBarForm {
   std::vector<std::string>& log_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -2,7 +2,7 @@
 
 #include "core/basics/path.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 namespace fs = std::filesystem;
 
@@ -39,4 +39,4 @@ bool FolderSystemServices::CreateFolder(const std::string& path) {
   return !error;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

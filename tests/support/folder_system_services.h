@@ -7,7 +7,7 @@
 
 #include "support/fake_system_services.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FolderSystemServices : public FakeSystemServices {
  public:
@@ -22,4 +22,4 @@ class FolderSystemServices : public FakeSystemServices {
   std::filesystem::path root_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -8,7 +8,7 @@
 
 #include "core/system/registry.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class InMemoryRegistry : public Registry {
  public:
@@ -29,4 +29,4 @@ class InMemoryRegistry : public Registry {
   bool runOnceFails = false;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

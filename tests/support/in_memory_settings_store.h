@@ -7,7 +7,7 @@
 
 #include "core/system/settings_store.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class InMemorySettingsStore : public SettingsStore {
  public:
@@ -38,4 +38,4 @@ class InMemorySettingsStore : public SettingsStore {
   std::map<Key, std::string> values;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

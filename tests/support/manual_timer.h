@@ -6,7 +6,7 @@
 
 #include "core/basics/timer.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class ManualTimer : public Timer {
  public:
@@ -35,4 +35,4 @@ class ManualTimer : public Timer {
   bool running_ = false;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

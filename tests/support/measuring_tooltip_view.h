@@ -8,7 +8,7 @@
 
 #include "core/widgets/frm_tooltip.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class MeasuringTooltipView : public TooltipView {
  public:
@@ -30,4 +30,4 @@ class MeasuringTooltipView : public TooltipView {
   bool shown = false;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

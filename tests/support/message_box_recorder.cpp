@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 MessageBoxResult MessageBoxRecorder::Show(const std::string& text, MessageBoxIcon icon,
                                           MessageBoxButtons buttons, const std::string& title) {
@@ -39,4 +39,4 @@ std::vector<std::string> MessageBoxRecorder::Texts() const {
   return texts;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

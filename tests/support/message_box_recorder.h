@@ -8,7 +8,7 @@
 
 #include "core/system/message_boxes.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class MessageBoxRecorder : public MessageBoxes {
  public:
@@ -34,4 +34,4 @@ class MessageBoxRecorder : public MessageBoxes {
   std::function<void(const Shown&)> onShow;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -7,7 +7,7 @@
 
 #include "core/media/commentary_surface.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class RecordingCommentarySurface : public CommentarySurface {
  public:
@@ -26,4 +26,4 @@ class RecordingCommentarySurface : public CommentarySurface {
   std::vector<int32_t> draws;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -5,7 +5,7 @@
 
 #include "core/media/slider.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class RecordingSliderView : public SliderView {
  public:
@@ -18,4 +18,4 @@ class RecordingSliderView : public SliderView {
   Lamp lamp = Lamp::Green;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

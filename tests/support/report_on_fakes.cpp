@@ -4,7 +4,7 @@
 
 #include "core/system/message_boxes.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 namespace fs = std::filesystem;
 
@@ -24,4 +24,4 @@ std::string ReportOnFakes::LocateCd() {
   return cdRoot_;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -15,7 +15,7 @@
 #include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class ReportOnFakes {
  public:
@@ -41,4 +41,4 @@ class ReportOnFakes {
   std::string cdRoot_ = (folder.Path() / "cd").string() + "/";
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 void ScriptedQuestionWindow::Load(const QuestionDesign& design) {
   loaded_ = true;
@@ -38,4 +38,4 @@ void ScriptedQuestionWindow::Unload() {
   showings.back().finalCaptions = captions_;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -7,7 +7,7 @@
 
 #include "core/guide/question_window.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class ScriptedQuestionWindow : public QuestionWindow {
  public:
@@ -38,4 +38,4 @@ class ScriptedQuestionWindow : public QuestionWindow {
   bool loaded_ = false;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 TempFolder::TempFolder() {
   std::random_device random;
@@ -31,4 +31,4 @@ std::string TempFolder::WriteFile(std::string_view name, std::string_view bytes)
 
 std::string TempFolder::PathOf(std::string_view name) const { return (path_ / name).string(); }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class TempFolder {
  public:
@@ -27,4 +27,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

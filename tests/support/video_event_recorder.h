@@ -8,7 +8,7 @@
 
 #include "core/media/video_player.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class VideoEventRecorder : public VideoPlayerListener {
  public:
@@ -32,4 +32,4 @@ class VideoEventRecorder : public VideoPlayerListener {
   std::vector<int32_t> events;  // frame numbers, and kEnd for each end
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

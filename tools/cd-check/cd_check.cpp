@@ -49,7 +49,7 @@ class Checker {
   std::vector<Finding> Run() {
     std::error_code error;
     if (!fs::is_directory(root_, error)) {
-      Report(Severity::kError, "", root_.string() + " is not a folder");
+      Report(Severity::Error, "", root_.string() + " is not a folder");
       return findings_;
     }
     Find("ORVANE", "the marker that tells the guide this is its CD");
@@ -78,7 +78,7 @@ class Checker {
     const fs::path found = CaseBlindPath(wanted.string());
     std::error_code error;
     if (!fs::exists(found, error)) {
-      Report(Severity::kError, relative, "missing: " + what);
+      Report(Severity::Error, relative, "missing: " + what);
       return std::nullopt;
     }
     return found;
@@ -90,7 +90,7 @@ class Checker {
     try {
       return read(file.string());
     } catch (const std::runtime_error& failure) {
-      Report(Severity::kError, "", std::string("the guide cannot load it: ") + failure.what());
+      Report(Severity::Error, "", std::string("the guide cannot load it: ") + failure.what());
       return std::nullopt;
     }
   }
@@ -106,7 +106,7 @@ class Checker {
         return LowerCase(line).find(wanted) != std::string::npos;
       });
       if (!found) {
-        Report(Severity::kError, Where(*file),
+        Report(Severity::Error, Where(*file),
                "the placeholder \"" + std::string(placeholder.text) + "\" is on no line: the report would not show it");
       }
     }
@@ -117,9 +117,9 @@ class Checker {
     if (const auto video = Find("avis/" + name + "avi", "the video of clip \"" + name + "\"")) {
       try {
         frames = ReadAviFrameCount(video->string());
-        if (*frames <= 0) Report(Severity::kError, Where(*video), "the video has no frames");
+        if (*frames <= 0) Report(Severity::Error, Where(*video), "the video has no frames");
       } catch (const AviError& failure) {
-        Report(Severity::kError, Where(*video), failure.what());
+        Report(Severity::Error, Where(*video), failure.what());
       }
     }
     if (const auto speech = Find("scripts/" + name + "spe", "the speech file of clip \"" + name + "\"")) {
@@ -134,33 +134,33 @@ class Checker {
     const auto lines = Load(file, ReadSpeechFile);
     if (!lines) return;
     if (lines->empty()) {
-      Report(Severity::kError, Where(file), "holds no commentary line");
+      Report(Severity::Error, Where(file), "holds no commentary line");
       return;
     }
     if (lines->size() == 1) {
-      Report(Severity::kWarning, Where(file), "holds one line only: the commentary never scrolls into view");
+      Report(Severity::Warning, Where(file), "holds one line only: the commentary never scrolls into view");
     }
     const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsSpeechLine);
     for (size_t k = 0; k < lines->size(); ++k) {
       const int32_t frame = (*lines)[k].Frame;
       const std::string where = Where(file, numbers[k]);
-      if (frame < 0) Report(Severity::kError, where, "frame " + std::to_string(frame) + " is before the first frame, 0");
+      if (frame < 0) Report(Severity::Error, where, "frame " + std::to_string(frame) + " is before the first frame, 0");
       if (k > 0 && frame == (*lines)[k - 1].Frame) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "frame " + std::to_string(frame) +
                    " is the frame of the line before: the commentary would stop scrolling here");
       } else if (k > 0 && frame < (*lines)[k - 1].Frame) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "frame " + std::to_string(frame) + " comes before the line before it (frame " +
                    std::to_string((*lines)[k - 1].Frame) + "): lines must come in rising frame order");
       }
       if (frames && frame >= *frames) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "starts at frame " + std::to_string(frame) + ", after the clip ends (" + std::to_string(*frames) +
                    " frames)");
       }
       if (const int32_t width = lineWidth_((*lines)[k].Text); width > Scrolly::kTextWidth) {
-        Report(Severity::kWarning, where,
+        Report(Severity::Warning, where,
                "line " + std::to_string(numbers[k]) + " of clip \"" + name + "\" is " + std::to_string(width) +
                    " pixels wide, wider than the commentary box's " + std::to_string(Scrolly::kTextWidth) +
                    ": the box cuts it");
@@ -172,7 +172,7 @@ class Checker {
     const auto cues = Load(file, ReadFlashFile);
     if (!cues) return;
     if (cues->empty()) {
-      Report(Severity::kWarning, Where(file), "holds no cue: the clip flashes no button");
+      Report(Severity::Warning, Where(file), "holds no cue: the clip flashes no button");
       return;
     }
     const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsCueLine);
@@ -181,18 +181,18 @@ class Checker {
       const std::string where = Where(file, numbers[k]);
       const std::string frame = std::to_string(cue.Frame);
       if (cue.Button < 0 || cue.Button >= kMenuButtonCount) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to 15");
       }
       if (cue.Frame <= 0) {
-        Report(Severity::kError, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");
+        Report(Severity::Error, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");
       } else if (k > 0 && cue.Frame <= (*cues)[k - 1].Frame) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "a cue at frame " + frame + " after a cue at frame " + std::to_string((*cues)[k - 1].Frame) +
                    " never flashes: cues must come in rising frame order");
       }
       if (frames && cue.Frame >= *frames) {
-        Report(Severity::kError, where,
+        Report(Severity::Error, where,
                "a cue at frame " + frame + " is after the clip ends (" + std::to_string(*frames) + " frames)");
       }
     }
@@ -212,8 +212,8 @@ std::vector<Finding> CheckCd(const std::filesystem::path& root, const LineWidth&
 std::string Describe(const Finding& finding) {
   std::string kind;
   switch (finding.severity) {
-    case Severity::kError: kind = "error: "; break;
-    case Severity::kWarning: kind = "warning: "; break;
+    case Severity::Error: kind = "error: "; break;
+    case Severity::Warning: kind = "warning: "; break;
   }
   return (finding.where.empty() ? "" : finding.where + ": ") + kind + finding.message;
 }

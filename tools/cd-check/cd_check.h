@@ -11,7 +11,7 @@
 
 namespace orvane::cdcheck {
 
-enum class Severity { kError, kWarning };
+enum class Severity { Error, Warning };
 
 struct Finding {
   Severity severity;

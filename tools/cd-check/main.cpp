@@ -40,7 +40,7 @@ int Check(const char* folder) {
   int warnings = 0;
   for (const orvane::cdcheck::Finding& finding : orvane::cdcheck::CheckCd(root, MeasuredWidth)) {
     std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
-    (finding.severity == orvane::cdcheck::Severity::kError ? errors : warnings) += 1;
+    (finding.severity == orvane::cdcheck::Severity::Error ? errors : warnings) += 1;
   }
   std::printf("cd-check: %d error(s), %d warning(s) in %s\n", errors, warnings, root.string().c_str());
   return errors == 0 ? 0 : 1;

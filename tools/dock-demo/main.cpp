@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
 
   // A sizable window: on an edge its inner border sizes it.
   docking->Windows().SetWindowLong(form.Handle(), orvane::WindowLongIndex::Style,
-                          orvane::WindowStyleCaption | orvane::WindowStyleSysMenu |
-                              orvane::WindowStyleThickFrame);
+                          orvane::kWindowStyleCaption | orvane::kWindowStyleSysMenu |
+                              orvane::kWindowStyleThickFrame);
   bar.AllowedEdges = options->allowedEdges;
   bar.HorzSizeInc = options->sizeStep;
   bar.VertSizeInc = options->sizeStep;

@@ -221,9 +221,9 @@ struct FaceColours {
 
 FaceColours ColoursOf(Face face) {
   switch (face) {
-    case Face::kOff: return {QColor(0x33, 0x64, 0x9c), QColor(0x1c, 0x3d, 0x66), kNavyDark, Qt::white};
-    case Face::kOn: return {QColor(0x45, 0x80, 0xc4), QColor(0x27, 0x53, 0x88), kAmber, kAmber.lighter(120)};
-    case Face::kDown: return {QColor(0x17, 0x31, 0x52), QColor(0x2a, 0x52, 0x84), kAmber, kAmber};
+    case Face::Off: return {QColor(0x33, 0x64, 0x9c), QColor(0x1c, 0x3d, 0x66), kNavyDark, Qt::white};
+    case Face::On: return {QColor(0x45, 0x80, 0xc4), QColor(0x27, 0x53, 0x88), kAmber, kAmber.lighter(120)};
+    case Face::Down: return {QColor(0x17, 0x31, 0x52), QColor(0x2a, 0x52, 0x84), kAmber, kAmber};
   }
   return {};
 }
@@ -232,14 +232,14 @@ FaceColours ColoursOf(Face face) {
 void PaintButtonFace(QPainter& p, PictureSize size, const FaceColours& colours, Face face,
                      const std::function<void(QPainter&, const QRectF&)>& ink) {
   const QRectF outline(0.5, 0.5, size.width - 1, size.height - 1);
-  p.setPen(QPen(colours.border, face == Face::kOff ? 1 : 2));
+  p.setPen(QPen(colours.border, face == Face::Off ? 1 : 2));
   p.setBrush(Vertical(0, size.height, colours.top, colours.bottom));
   p.drawRoundedRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-  if (face != Face::kDown) {
+  if (face != Face::Down) {
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(QPointF(7, 2.5), QPointF(size.width - 7, 2.5));
   }
-  const double shift = face == Face::kDown ? 1 : 0;
+  const double shift = face == Face::Down ? 1 : 0;
   ink(p, QRectF(shift, shift, size.width, size.height));
 }
 
@@ -256,7 +256,7 @@ void PaintMenuButtons(PictureWriter& out) {
   const PictureSize size = pictures::kMenuButtonSize;
   for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
     const QString caption = QString::fromLatin1(kMenuCaptions[index]);
-    for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
+    for (const Face face : {Face::Off, Face::On, Face::Down}) {
       const FaceColours colours = ColoursOf(face);
       out.Add(
           pictures::MenuButton(index, face), size,
@@ -283,18 +283,18 @@ void PaintMenuButtons(PictureWriter& out) {
       out.Add(
           pictures::MenuHighlight(index, number), size,
           [&](QPainter& p) {
-            PaintButtonFace(p, size, colours, Face::kOn,
+            PaintButtonFace(p, size, colours, Face::On,
                             [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
           },
           caption);
     }
   }
   // The close button's second face, worn while the credits run: a red "Close Now".
-  const std::array<Face, 3> second_face = {Face::kOff, Face::kOn, Face::kDown};
+  const std::array<Face, 3> secondFace = {Face::Off, Face::On, Face::Down};
   for (int number = 1; number <= pictures::HighlightCount(4); ++number) {
-    const Face face = second_face[number - 1];
+    const Face face = secondFace[number - 1];
     const FaceColours blue = ColoursOf(face);
-    const FaceColours colours{QColor(0xb8, 0x3a, 0x2c).lighter(face == Face::kOn ? 120 : 100),
+    const FaceColours colours{QColor(0xb8, 0x3a, 0x2c).lighter(face == Face::On ? 120 : 100),
                               QColor(0x6e, 0x1a, 0x12), blue.border, blue.ink};
     out.Add(
         pictures::MenuHighlight(4, number), size,
@@ -311,10 +311,10 @@ void PaintGlyph(QPainter& p, const QRectF& area, Transport which, const QColor& 
   const QPointF centre = area.center();
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
-  const auto triangle = [&](double left, double width, bool pointing_right) {
+  const auto triangle = [&](double left, double width, bool pointingRight) {
     QPainterPath path;
-    const double tip = pointing_right ? left + width : left;
-    const double base = pointing_right ? left : left + width;
+    const double tip = pointingRight ? left + width : left;
+    const double base = pointingRight ? left : left + width;
     path.moveTo(base, centre.y() - 7);
     path.lineTo(tip, centre.y());
     path.lineTo(base, centre.y() + 7);
@@ -322,15 +322,15 @@ void PaintGlyph(QPainter& p, const QRectF& area, Transport which, const QColor& 
     p.drawPath(path);
   };
   switch (which) {
-    case Transport::kRewind:
+    case Transport::Rewind:
       p.drawRect(QRectF(centre.x() - 12, centre.y() - 7, 3, 14));
       triangle(centre.x() - 9, 10, false);
       triangle(centre.x() + 1, 10, false);
       break;
-    case Transport::kPlay:
+    case Transport::Play:
       triangle(centre.x() - 6, 13, true);
       break;
-    case Transport::kPause:
+    case Transport::Pause:
       p.drawRect(QRectF(centre.x() - 7, centre.y() - 7, 5, 14));
       p.drawRect(QRectF(centre.x() + 2, centre.y() - 7, 5, 14));
       break;
@@ -339,8 +339,8 @@ void PaintGlyph(QPainter& p, const QRectF& area, Transport which, const QColor& 
 
 void PaintTransportButtons(PictureWriter& out) {
   const PictureSize size = pictures::kTransportButtonSize;
-  for (const Transport which : {Transport::kRewind, Transport::kPlay, Transport::kPause}) {
-    for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
+  for (const Transport which : {Transport::Rewind, Transport::Play, Transport::Pause}) {
+    for (const Face face : {Face::Off, Face::On, Face::Down}) {
       const FaceColours colours = ColoursOf(face);
       out.Add(
           pictures::TransportButton(which, face), size,

@@ -123,11 +123,11 @@ intptr_t TAppBar::OnAppBarNotify(uintptr_t code, intptr_t lParam) {
 void TAppBar::OnActivate(uintptr_t wParam) {
   // Only plain deactivation counts: a minimized flag in the high half makes wParam nonzero.
   if (wParam == 0) SlideAutoHide(false);
-  AppBarMessage(AppBarMessageCode::Activate, AppBarNoEdge, 0);
+  AppBarMessage(AppBarMessageCode::Activate, kAppBarNoEdge, 0);
 }
 
 void TAppBar::OnWindowPosChanged() {
-  AppBarMessage(AppBarMessageCode::WindowPosChanged, AppBarNoEdge, 0);
+  AppBarMessage(AppBarMessageCode::WindowPosChanged, kAppBarNoEdge, 0);
 }
 
 }  // namespace orvane

@@ -156,10 +156,10 @@ class TAppBar {
  private:
   static constexpr int32_t SlideDuration = 400;  // milliseconds
   // A slide's frames come no faster than the screen shows them.
-  static constexpr int32_t SlideFrameInterval = 16;  // milliseconds
+  static constexpr int32_t kSlideFrameInterval = 16;  // milliseconds
   // The check that slides a shown auto-hide bar out runs on this timer.
-  static constexpr uintptr_t AutoHideTimer = 1;
-  static constexpr uint32_t AutoHideTimerMilliseconds = 250;
+  static constexpr uintptr_t kAutoHideTimer = 1;
+  static constexpr uint32_t kAutoHideTimerMilliseconds = 250;
 
   void Attach();
   void ShowAutoHideConflict();

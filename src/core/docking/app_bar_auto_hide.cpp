@@ -42,9 +42,9 @@ void TAppBar::UpdateAutoHideTimer() {
   if (wanted == autoHideTimerRunning_) return;
   autoHideTimerRunning_ = wanted;
   if (wanted) {
-    ports_.windows.SetTimer(Window(), AutoHideTimer, AutoHideTimerMilliseconds);
+    ports_.windows.SetTimer(Window(), kAutoHideTimer, kAutoHideTimerMilliseconds);
   } else {
-    ports_.windows.KillTimer(Window(), AutoHideTimer);
+    ports_.windows.KillTimer(Window(), kAutoHideTimer);
   }
 }
 

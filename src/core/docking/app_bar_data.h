@@ -42,10 +42,10 @@ struct AppBarData {
 };
 
 // The edge argument of requests about the bar as a whole.
-constexpr int32_t AppBarNoEdge = 5;
+constexpr int32_t kAppBarNoEdge = 5;
 
 // lParam of AppBarMessageCode::SetAutoHideBar.
-constexpr int32_t AppBarClaim = -1;
-constexpr int32_t AppBarRelease = 0;
+constexpr int32_t kAppBarClaim = -1;
+constexpr int32_t kAppBarRelease = 0;
 
 }  // namespace orvane

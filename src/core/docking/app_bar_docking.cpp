@@ -15,7 +15,7 @@
 namespace orvane {
 
 namespace {
-constexpr uint32_t kCaptionAndSystemMenu = WindowStyleCaption | WindowStyleSysMenu;
+constexpr uint32_t kCaptionAndSystemMenu = kWindowStyleCaption | kWindowStyleSysMenu;
 
 int32_t EdgeNumber(AppBarPlace place) { return static_cast<int32_t>(place); }
 
@@ -43,12 +43,12 @@ void TAppBar::Attach() {
   FloatRight = TwipsToPixels(placement.Left + placement.Width, x);
   FloatBottom = TwipsToPixels(placement.Top + placement.Height, y);
 
-  AppBarMessage(AppBarMessageCode::New, AppBarNoEdge, 0);
+  AppBarMessage(AppBarMessageCode::New, kAppBarNoEdge, 0);
   UpdateBar();
 
   // A docked bar is never minimised, maximised or restored.
   for (const uint32_t command :
-       {system_command::Restore, system_command::Minimize, system_command::Maximize}) {
+       {system_command::kRestore, system_command::kMinimize, system_command::kMaximize}) {
     ports_.windows.DeleteSystemMenuItem(Window(), command);
   }
 }
@@ -63,18 +63,18 @@ void TAppBar::UpdateBar() { SetEdge(Edge()); }
 void TAppBar::SetEdge(AppBarPlace place) {
   const AppBarPlace autoHideEdge = GetAutoHideEdge();
   if (autoHideEdge != AppBarPlace::EdgeNone) {
-    AppBarMessage(AppBarMessageCode::SetAutoHideBar, EdgeNumber(autoHideEdge), AppBarRelease);
+    AppBarMessage(AppBarMessageCode::SetAutoHideBar, EdgeNumber(autoHideEdge), kAppBarRelease);
   }
   place_ = place;
 
   WindowApi& windows = ports_.windows;
   switch (place) {
     case AppBarPlace::EdgeNone:
-      AppBarMessage(AppBarMessageCode::Remove, AppBarNoEdge, 0);
+      AppBarMessage(AppBarMessageCode::Remove, kAppBarNoEdge, 0);
       break;
     case AppBarPlace::EdgeFloat: {
       PixelRect nothing;
-      AppBarMessage(AppBarMessageCode::SetPos, AppBarNoEdge, 0, &nothing);
+      AppBarMessage(AppBarMessageCode::SetPos, kAppBarNoEdge, 0, &nothing);
       PlaceForm({FloatLeft, FloatTop, FloatRight, FloatBottom});
       break;
     }
@@ -84,7 +84,7 @@ void TAppBar::SetEdge(AppBarPlace place) {
     case AppBarPlace::EdgeBottom: {
       // The slot is claimed whatever AutoHide says; a refusal only matters to an auto-hide bar.
       const bool granted =
-          AppBarMessage(AppBarMessageCode::SetAutoHideBar, EdgeNumber(Edge()), AppBarClaim) != 0;
+          AppBarMessage(AppBarMessageCode::SetAutoHideBar, EdgeNumber(Edge()), kAppBarClaim) != 0;
       if (!granted && AutoHide) {
         AutoHide = false;
         ShowAutoHideConflict();
@@ -107,8 +107,8 @@ void TAppBar::SetEdge(AppBarPlace place) {
   ZOrder insertAfter = ZOrder::NotTopmost;
   if (AlwaysOnTop) insertAfter = FullScreenAppOpen ? ZOrder::Bottom : ZOrder::Topmost;
   windows.SetWindowPos(Window(), insertAfter, 0, 0, 0, 0,
-                       swp::NoSize | swp::NoMove | swp::NoActivate);
-  AppBarMessage(AppBarMessageCode::Activate, AppBarNoEdge, 0);
+                       swp::kNoSize | swp::kNoMove | swp::kNoActivate);
+  AppBarMessage(AppBarMessageCode::Activate, kAppBarNoEdge, 0);
   UpdateCaptionStyle(Dragging::No, place);
   UpdateTaskbarButton(place);
   UpdateAutoHideTimer();
@@ -116,8 +116,8 @@ void TAppBar::SetEdge(AppBarPlace place) {
 
 void TAppBar::UpdateTaskbarButton(AppBarPlace place) {
   auto button = [this](bool shown) {
-    ChangeWindowLong(WindowLongIndex::ExStyle, shown ? 0 : WindowExStyleAppWindow,
-                     shown ? WindowExStyleAppWindow : 0, 0, HideAround::Yes);
+    ChangeWindowLong(WindowLongIndex::ExStyle, shown ? 0 : kWindowExStyleAppWindow,
+                     shown ? kWindowExStyleAppWindow : 0, 0, HideAround::Yes);
   };
   switch (TaskbarButton) {
     case TaskbarButtonAlways:
@@ -155,9 +155,9 @@ void TAppBar::SlideWindowTo(const PixelRect& rect) {
       const int32_t w = cur.Width() - (cur.Width() - rect.Width()) * t / SlideDuration;
       const int32_t h = cur.Height() - (cur.Height() - rect.Height()) * t / SlideDuration;
       windows.SetWindowPos(window, ZOrder::Top, x, y, w, h,
-                           swp::NoZOrder | swp::NoActivate | swp::FrameChanged);
+                           swp::kNoZOrder | swp::kNoActivate | swp::kFrameChanged);
       windows.UpdateWindow(window);
-      ports_.clock.SleepUntil(std::min(now + SlideFrameInterval, end));
+      ports_.clock.SleepUntil(std::min(now + kSlideFrameInterval, end));
     }
   }
   PlaceForm(rect);
@@ -180,7 +180,7 @@ bool TAppBar::ChangeWindowLong(WindowLongIndex index, uint32_t clearBits, uint32
   if (hideAround == HideAround::Yes) windows.ShowWindow(window, ShowCommand::Show);
   if (swpFlags != 0) {
     windows.SetWindowPos(window, ZOrder::Top, 0, 0, 0, 0,
-                         swpFlags | swp::NoSize | swp::NoMove | swp::NoZOrder | swp::NoActivate);
+                         swpFlags | swp::kNoSize | swp::kNoMove | swp::kNoZOrder | swp::kNoActivate);
   }
   return true;
 }
@@ -190,7 +190,7 @@ void TAppBar::UpdateCaptionStyle(Dragging dragging, AppBarPlace place) {
   if (dragging == Dragging::Yes && !ports_.windows.DragFullWindows()) return;
   const bool floating = place == AppBarPlace::EdgeFloat;
   ChangeWindowLong(WindowLongIndex::Style, floating ? 0 : kCaptionAndSystemMenu,
-                   floating ? kCaptionAndSystemMenu : 0, swp::FrameChanged, HideAround::No);
+                   floating ? kCaptionAndSystemMenu : 0, swp::kFrameChanged, HideAround::No);
 }
 
 void TAppBar::ShowAutoHideConflict() {

@@ -33,26 +33,26 @@ int32_t InSteps(int32_t length, int32_t minimum, int32_t step) {
 
 // A floating bar's sizing border without the directions it cannot size in.
 intptr_t FloatingSizingCode(intptr_t code, bool fixedWidth, bool fixedHeight) {
-  if (fixedWidth && fixedHeight) return hit_test::Border;
+  if (fixedWidth && fixedHeight) return hit_test::kBorder;
   if (fixedWidth) {
     switch (code) {
-      case hit_test::Left:
-      case hit_test::Right: return hit_test::Border;
-      case hit_test::TopLeft:
-      case hit_test::TopRight: return hit_test::Top;
-      case hit_test::BottomLeft:
-      case hit_test::BottomRight: return hit_test::Bottom;
+      case hit_test::kLeft:
+      case hit_test::kRight: return hit_test::kBorder;
+      case hit_test::kTopLeft:
+      case hit_test::kTopRight: return hit_test::kTop;
+      case hit_test::kBottomLeft:
+      case hit_test::kBottomRight: return hit_test::kBottom;
       default: return code;
     }
   }
   if (fixedHeight) {
     switch (code) {
-      case hit_test::Top:
-      case hit_test::Bottom: return hit_test::Border;
-      case hit_test::TopLeft:
-      case hit_test::BottomLeft: return hit_test::Left;
-      case hit_test::TopRight:
-      case hit_test::BottomRight: return hit_test::Right;
+      case hit_test::kTop:
+      case hit_test::kBottom: return hit_test::kBorder;
+      case hit_test::kTopLeft:
+      case hit_test::kBottomLeft: return hit_test::kLeft;
+      case hit_test::kTopRight:
+      case hit_test::kBottomRight: return hit_test::kRight;
       default: return code;
     }
   }
@@ -71,7 +71,7 @@ bool TAppBar::IsTopOrBottom(AppBarPlace place) {
 void TAppBar::OnEnterSizeMove() { ProposedEdge = Edge(); }
 
 AppBarPlace TAppBar::ProposedPlace(PixelPoint pt) {
-  const bool control = ports_.windows.GetKeyState(virtual_key::Control) < 0;
+  const bool control = ports_.windows.GetKeyState(virtual_key::kControl) < 0;
   if (control && (AllowedEdges & AllowFloat) != 0) return AppBarPlace::EdgeFloat;
   return EdgeFromPoint(AllowedEdges, pt);
 }
@@ -169,14 +169,14 @@ intptr_t TAppBar::OnSizing(uintptr_t wParam, intptr_t lParam) {
   const auto top = [&] { rc.Top = rc.Bottom - h; };
   const auto bottom = [&] { rc.Bottom = rc.Top + h; };
   switch (wParam) {
-    case sizing_side::Left: left(); break;
-    case sizing_side::Right: right(); break;
-    case sizing_side::Top: top(); break;
-    case sizing_side::TopLeft: left(); top(); break;
-    case sizing_side::TopRight: top(); right(); break;
-    case sizing_side::Bottom: bottom(); break;
-    case sizing_side::BottomLeft: bottom(); left(); break;
-    case sizing_side::BottomRight: bottom(); right(); break;
+    case sizing_side::kLeft: left(); break;
+    case sizing_side::kRight: right(); break;
+    case sizing_side::kTop: top(); break;
+    case sizing_side::kTopLeft: left(); top(); break;
+    case sizing_side::kTopRight: top(); right(); break;
+    case sizing_side::kBottom: bottom(); break;
+    case sizing_side::kBottomLeft: bottom(); left(); break;
+    case sizing_side::kBottomRight: bottom(); right(); break;
     default: break;
   }
   return 0;
@@ -186,16 +186,16 @@ intptr_t TAppBar::OnGetMinMaxInfo(intptr_t lParam) {
   MinMaxInfo& info = *reinterpret_cast<MinMaxInfo*>(lParam);
   const AppBarPlace place = Edge();
   if (place == AppBarPlace::EdgeFloat) {
-    info.MinTrackSize = {MinFloatWidth, MinFloatHeight};
-    info.MaxTrackSize = {MaxFloatWidth, MaxFloatHeight};
+    info.minTrackSize = {MinFloatWidth, MinFloatHeight};
+    info.maxTrackSize = {MaxFloatWidth, MaxFloatHeight};
     return 0;
   }
   WindowApi& windows = ports_.windows;
-  info.MinTrackSize = {MinDockedWidth, MinDockedHeight};
-  info.MaxTrackSize = {windows.SystemMetric(SystemMetricIndex::ScreenWidth),
+  info.minTrackSize = {MinDockedWidth, MinDockedHeight};
+  info.maxTrackSize = {windows.SystemMetric(SystemMetricIndex::ScreenWidth),
                        windows.SystemMetric(SystemMetricIndex::ScreenHeight)};
-  if (!IsTopOrBottom(place)) info.MaxTrackSize.X = MaxDockedWidth;
-  if (!IsLeftOrRight(place)) info.MaxTrackSize.Y = MaxDockedHeight;
+  if (!IsTopOrBottom(place)) info.maxTrackSize.X = MaxDockedWidth;
+  if (!IsLeftOrRight(place)) info.maxTrackSize.Y = MaxDockedHeight;
   return 0;
 }
 
@@ -204,11 +204,11 @@ void TAppBar::OnNcHitTest(intptr_t lParam, intptr_t& result) {
   const int32_t x = static_cast<int32_t>(lParam & 0x7FFF);
   const int32_t y = static_cast<int32_t>((lParam >> 16) & 0x7FFF);
   const int32_t primary = windows.SystemMetric(SystemMetricIndex::SwapButton) != 0
-                              ? virtual_key::RightButton
-                              : virtual_key::LeftButton;
+                              ? virtual_key::kRightButton
+                              : virtual_key::kLeftButton;
   const bool down = windows.GetAsyncKeyState(primary) < 0;
   // A press on the form's own inside moves the whole window, as on a caption.
-  if (result == hit_test::Client && down) result = hit_test::Caption;
+  if (result == hit_test::kClient && down) result = hit_test::kCaption;
 
   if (!hit_test::IsSizingBorder(result)) return;
   const AppBarPlace edge = Edge();
@@ -218,26 +218,26 @@ void TAppBar::OnNcHitTest(intptr_t lParam, intptr_t& result) {
   }
   if (!OnAnEdge(edge)) return;
   if ((IsLeftOrRight(edge) && HorzSizeInc == 0) || (IsTopOrBottom(edge) && VertSizeInc == 0)) {
-    result = hit_test::Border;
+    result = hit_test::kBorder;
     return;
   }
   // A docked bar sizes only at its inner border, beyond its inside on that side.
   const PixelRect client = windows.GetClientRect(Window());
   const PixelPoint topLeft = windows.ClientToScreen(Window(), {client.Left, client.Top});
   const PixelPoint bottomRight = windows.ClientToScreen(Window(), {client.Right, client.Bottom});
-  intptr_t inner = hit_test::Border;
+  intptr_t inner = hit_test::kBorder;
   switch (edge) {
     case AppBarPlace::EdgeLeft:
-      if (x > bottomRight.X) inner = hit_test::Right;
+      if (x > bottomRight.X) inner = hit_test::kRight;
       break;
     case AppBarPlace::EdgeTop:
-      if (y > bottomRight.Y) inner = hit_test::Bottom;
+      if (y > bottomRight.Y) inner = hit_test::kBottom;
       break;
     case AppBarPlace::EdgeRight:
-      if (x < topLeft.X) inner = hit_test::Left;
+      if (x < topLeft.X) inner = hit_test::kLeft;
       break;
     case AppBarPlace::EdgeBottom:
-      if (y < topLeft.Y) inner = hit_test::Top;
+      if (y < topLeft.Y) inner = hit_test::kTop;
       break;
     case AppBarPlace::EdgeNone:
     case AppBarPlace::EdgeFloat: break;

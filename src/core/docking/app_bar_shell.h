@@ -18,7 +18,7 @@ class AppBarShell {
   // SetPos reserves data.rc on data.uEdge (an all-zero rc reserves nothing)
   // and may cut it too. GetAutoHideBar returns the window that holds the
   // auto-hide slot of data.uEdge, or 0; SetAutoHideBar claims (lParam
-  // AppBarClaim) or releases it and returns nonzero when that was granted.
+  // kAppBarClaim) or releases it and returns nonzero when that was granted.
   // Other results mean nothing. Notifications come later, on the user
   // interface thread, as window messages to the bar's window.
   virtual uint64_t Send(AppBarMessageCode message, AppBarData& data) = 0;

@@ -30,27 +30,27 @@ intptr_t CBAppBar::AppBarWindowProc(WindowHandle window, uint32_t message, uintp
   TAppBar& bar = *HookedBar;
   intptr_t result = kUnanswered;
   switch (message) {
-    case window_message::GetMinMaxInfo:
+    case window_message::kGetMinMaxInfo:
       bar.OnGetMinMaxInfo(lParam);
       result = 0;
       break;
-    case window_message::NcMouseMove:
+    case window_message::kNcMouseMove:
       bar.OnNcMouseMove();
       break;
-    case window_message::Timer:
+    case window_message::kTimer:
       bar.OnTimer();
       break;
-    case window_message::Sizing:
+    case window_message::kSizing:
       result = bar.OnSizing(wParam, lParam);
       break;
-    case window_message::Moving:
+    case window_message::kMoving:
       result = bar.OnMoving(lParam);
       break;
-    case window_message::EnterSizeMove:
+    case window_message::kEnterSizeMove:
       bar.OnEnterSizeMove();
       result = 0;
       break;
-    case window_message::ExitSizeMove:
+    case window_message::kExitSizeMove:
       bar.OnExitSizeMove();
       result = 0;
       break;
@@ -66,13 +66,13 @@ intptr_t CBAppBar::AppBarWindowProc(WindowHandle window, uint32_t message, uintp
   }
 
   switch (message) {
-    case window_message::Activate:
+    case window_message::kActivate:
       bar.OnActivate(wParam);
       break;
-    case window_message::WindowPosChanged:
+    case window_message::kWindowPosChanged:
       bar.OnWindowPosChanged();
       break;
-    case window_message::NcHitTest:
+    case window_message::kNcHitTest:
       bar.OnNcHitTest(lParam, result);
       break;
     default:

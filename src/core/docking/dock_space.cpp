@@ -27,10 +27,10 @@ DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight
   DeskSpace desk{screenWidth, screenHeight, std::move(monitors), {}};
   std::vector<AppBarPlace> ownEdges;
   for (const WindowStrip& strip : strips) {
-    if (strip.Window == bar) {
-      ownEdges.push_back(strip.Strut.Edge);
+    if (strip.window == bar) {
+      ownEdges.push_back(strip.strut.edge);
     } else {
-      desk.Docks.push_back(strip.Strut);
+      desk.docks.push_back(strip.strut);
     }
   }
   if (workArea.Width() <= 0 || workArea.Height() <= 0) return desk;
@@ -41,7 +41,7 @@ DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight
       {AppBarPlace::EdgeBottom, screenHeight - workArea.Bottom}};
   for (const auto& [edge, depth] : leftOut) {
     if (depth > 0 && std::find(ownEdges.begin(), ownEdges.end(), edge) == ownEdges.end()) {
-      desk.Docks.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
+      desk.docks.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
     }
   }
   return desk;
@@ -64,12 +64,12 @@ DockStrut WholeEdgeStrut(AppBarPlace edge, int32_t depth, int32_t screenWidth, i
 }
 
 PixelRect ReservedRect(const DockStrut& strut, int32_t screenWidth, int32_t screenHeight) {
-  const int32_t end = strut.End + 1;
-  switch (strut.Edge) {
-    case AppBarPlace::EdgeLeft: return {0, strut.Start, strut.Depth, end};
-    case AppBarPlace::EdgeRight: return {screenWidth - strut.Depth, strut.Start, screenWidth, end};
-    case AppBarPlace::EdgeTop: return {strut.Start, 0, end, strut.Depth};
-    case AppBarPlace::EdgeBottom: return {strut.Start, screenHeight - strut.Depth, end, screenHeight};
+  const int32_t end = strut.end + 1;
+  switch (strut.edge) {
+    case AppBarPlace::EdgeLeft: return {0, strut.start, strut.depth, end};
+    case AppBarPlace::EdgeRight: return {screenWidth - strut.depth, strut.start, screenWidth, end};
+    case AppBarPlace::EdgeTop: return {strut.start, 0, end, strut.depth};
+    case AppBarPlace::EdgeBottom: return {strut.start, screenHeight - strut.depth, end, screenHeight};
     case AppBarPlace::EdgeNone:
     case AppBarPlace::EdgeFloat: break;
   }
@@ -77,14 +77,14 @@ PixelRect ReservedRect(const DockStrut& strut, int32_t screenWidth, int32_t scre
 }
 
 PixelRect MonitorOfEdge(AppBarPlace edge, const DeskSpace& desk) {
-  for (const PixelRect& monitor : desk.Monitors) {
+  for (const PixelRect& monitor : desk.monitors) {
     const bool onEdge = (edge == AppBarPlace::EdgeLeft && monitor.Left == 0) ||
                         (edge == AppBarPlace::EdgeTop && monitor.Top == 0) ||
-                        (edge == AppBarPlace::EdgeRight && monitor.Right == desk.ScreenWidth) ||
-                        (edge == AppBarPlace::EdgeBottom && monitor.Bottom == desk.ScreenHeight);
+                        (edge == AppBarPlace::EdgeRight && monitor.Right == desk.screenWidth) ||
+                        (edge == AppBarPlace::EdgeBottom && monitor.Bottom == desk.screenHeight);
     if (onEdge) return monitor;
   }
-  return {0, 0, desk.ScreenWidth, desk.ScreenHeight};
+  return {0, 0, desk.screenWidth, desk.screenHeight};
 }
 
 PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSpace& desk) {
@@ -92,14 +92,14 @@ PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSp
   if (proposed.Width() <= 0 || proposed.Height() <= 0) return proposed;
   const PixelRect monitor = MonitorOfEdge(edge, desk);
   PixelRect rect = Intersection(proposed, monitor);
-  for (const DockStrut& dock : desk.Docks) {
-    if (dock.Depth <= 0) continue;
-    const PixelRect reserved = ReservedRect(dock, desk.ScreenWidth, desk.ScreenHeight);
+  for (const DockStrut& dock : desk.docks) {
+    if (dock.depth <= 0) continue;
+    const PixelRect reserved = ReservedRect(dock, desk.screenWidth, desk.screenHeight);
     if (!Overlap(reserved, monitor)) continue;
-    const bool sameEdge = dock.Edge == edge && dock.AgainstEdge;
-    const bool acrossTheEnds = LeftOrRight(edge) && !LeftOrRight(dock.Edge);
+    const bool sameEdge = dock.edge == edge && dock.againstEdge;
+    const bool acrossTheEnds = LeftOrRight(edge) && !LeftOrRight(dock.edge);
     if (!sameEdge && !acrossTheEnds) continue;
-    switch (dock.Edge) {
+    switch (dock.edge) {
       case AppBarPlace::EdgeLeft: rect.Left = std::max(rect.Left, reserved.Right); break;
       case AppBarPlace::EdgeRight: rect.Right = std::min(rect.Right, reserved.Left); break;
       case AppBarPlace::EdgeTop: rect.Top = std::max(rect.Top, reserved.Bottom); break;
@@ -132,17 +132,17 @@ DockStrut StrutOfDockedRect(const PixelRect& rect, AppBarPlace edge, int32_t scr
 }
 
 PixelRect WorkAreaLeftBy(const DeskSpace& desk) {
-  PixelRect work{0, 0, desk.ScreenWidth, desk.ScreenHeight};
-  for (const DockStrut& dock : desk.Docks) {
-    if (dock.Depth <= 0) continue;
-    switch (dock.Edge) {
-      case AppBarPlace::EdgeLeft: work.Left = std::max(work.Left, dock.Depth); break;
-      case AppBarPlace::EdgeTop: work.Top = std::max(work.Top, dock.Depth); break;
+  PixelRect work{0, 0, desk.screenWidth, desk.screenHeight};
+  for (const DockStrut& dock : desk.docks) {
+    if (dock.depth <= 0) continue;
+    switch (dock.edge) {
+      case AppBarPlace::EdgeLeft: work.Left = std::max(work.Left, dock.depth); break;
+      case AppBarPlace::EdgeTop: work.Top = std::max(work.Top, dock.depth); break;
       case AppBarPlace::EdgeRight:
-        work.Right = std::min(work.Right, desk.ScreenWidth - dock.Depth);
+        work.Right = std::min(work.Right, desk.screenWidth - dock.depth);
         break;
       case AppBarPlace::EdgeBottom:
-        work.Bottom = std::min(work.Bottom, desk.ScreenHeight - dock.Depth);
+        work.Bottom = std::min(work.Bottom, desk.screenHeight - dock.depth);
         break;
       case AppBarPlace::EdgeNone:
       case AppBarPlace::EdgeFloat: break;

@@ -10,32 +10,32 @@
 
 namespace orvane {
 
-// The strip a docked bar reserves: Depth pixels in from Edge of the screen,
-// along the edge from Start to End inclusive. AgainstEdge says whether the
+// The strip a docked bar reserves: depth pixels in from edge of the screen,
+// along the edge from start to end inclusive. againstEdge says whether the
 // bar itself stands against that edge, rather than beside another dock there.
 struct DockStrut {
-  AppBarPlace Edge = AppBarPlace::EdgeNone;
-  int32_t Depth = 0;
-  int32_t Start = 0;
-  int32_t End = 0;
-  bool AgainstEdge = true;
+  AppBarPlace edge = AppBarPlace::EdgeNone;
+  int32_t depth = 0;
+  int32_t start = 0;
+  int32_t end = 0;
+  bool againstEdge = true;
   bool operator==(const DockStrut&) const = default;
 };
 
 // What a bar docks into: the screen, its monitors and the strips that the
 // other docks hold.
 struct DeskSpace {
-  int32_t ScreenWidth = 0;
-  int32_t ScreenHeight = 0;
-  std::vector<PixelRect> Monitors;  // none: the whole screen is one monitor
-  std::vector<DockStrut> Docks;
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  std::vector<PixelRect> monitors;  // none: the whole screen is one monitor
+  std::vector<DockStrut> docks;
   bool operator==(const DeskSpace&) const = default;
 };
 
 // A strip that some window on the desktop holds.
 struct WindowStrip {
-  WindowHandle Window = 0;
-  DockStrut Strut;
+  WindowHandle window = 0;
+  DockStrut strut;
 };
 
 // The desk as bar sees it, from what the desktop holds: the strips of the
@@ -68,7 +68,7 @@ PixelRect MonitorOfEdge(AppBarPlace edge, const DeskSpace& desk);
 PixelRect FreeDockRect(const PixelRect& proposed, AppBarPlace edge, const DeskSpace& desk);
 
 // The strip that rect, docked on edge, reserves. An empty rect, EdgeNone or
-// EdgeFloat reserve nothing (Depth 0).
+// EdgeFloat reserve nothing (depth 0).
 DockStrut StrutOfDockedRect(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth,
                             int32_t screenHeight);
 

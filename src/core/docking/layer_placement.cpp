@@ -12,32 +12,32 @@ LayerPlacement LayerPlacementOf(AppBarPlace edge, int32_t reserved, const PixelR
   const bool upright = edge == AppBarPlace::EdgeLeft || edge == AppBarPlace::EdgeRight;
   const bool lying = edge == AppBarPlace::EdgeTop || edge == AppBarPlace::EdgeBottom;
   if (upright) {
-    p.Anchors = AnchorTop | AnchorBottom;
+    p.anchors = AnchorTop | AnchorBottom;
     p.Width = rect.Width();
-    p.MarginTop = top;
-    p.MarginBottom = bottom;
+    p.marginTop = top;
+    p.marginBottom = bottom;
   } else if (lying) {
-    p.Anchors = AnchorLeft | AnchorRight;
+    p.anchors = AnchorLeft | AnchorRight;
     p.Height = rect.Height();
-    p.MarginLeft = left;
-    p.MarginRight = right;
+    p.marginLeft = left;
+    p.marginRight = right;
   } else {
-    p.Anchors = AnchorTop | AnchorLeft;
+    p.anchors = AnchorTop | AnchorLeft;
     p.Width = rect.Width();
     p.Height = rect.Height();
-    p.MarginTop = top;
-    p.MarginLeft = left;
+    p.marginTop = top;
+    p.marginLeft = left;
     return p;
   }
   switch (edge) {
-    case AppBarPlace::EdgeLeft: p.Anchors |= AnchorLeft; p.MarginLeft = left; break;
-    case AppBarPlace::EdgeRight: p.Anchors |= AnchorRight; p.MarginRight = right; break;
-    case AppBarPlace::EdgeTop: p.Anchors |= AnchorTop; p.MarginTop = top; break;
-    case AppBarPlace::EdgeBottom: p.Anchors |= AnchorBottom; p.MarginBottom = bottom; break;
+    case AppBarPlace::EdgeLeft: p.anchors |= AnchorLeft; p.marginLeft = left; break;
+    case AppBarPlace::EdgeRight: p.anchors |= AnchorRight; p.marginRight = right; break;
+    case AppBarPlace::EdgeTop: p.anchors |= AnchorTop; p.marginTop = top; break;
+    case AppBarPlace::EdgeBottom: p.anchors |= AnchorBottom; p.marginBottom = bottom; break;
     case AppBarPlace::EdgeNone:
     case AppBarPlace::EdgeFloat: break;
   }
-  p.ExclusiveZone = reserved;
+  p.exclusiveZone = reserved;
   return p;
 }
 

@@ -14,14 +14,14 @@ namespace orvane {
 enum LayerAnchor : uint32_t { AnchorTop = 1, AnchorBottom = 2, AnchorLeft = 4, AnchorRight = 8 };
 
 struct LayerPlacement {
-  uint32_t Anchors = 0;
+  uint32_t anchors = 0;
   int32_t Width = 0;   // 0: as wide as the output allows (anchored left and right)
   int32_t Height = 0;  // 0: as tall as the output allows (anchored top and bottom)
-  int32_t MarginTop = 0;
-  int32_t MarginRight = 0;
-  int32_t MarginBottom = 0;
-  int32_t MarginLeft = 0;
-  int32_t ExclusiveZone = 0;  // pixels in from the anchored edge; 0 reserves nothing
+  int32_t marginTop = 0;
+  int32_t marginRight = 0;
+  int32_t marginBottom = 0;
+  int32_t marginLeft = 0;
+  int32_t exclusiveZone = 0;  // pixels in from the anchored edge; 0 reserves nothing
   bool operator==(const LayerPlacement&) const = default;
 };
 

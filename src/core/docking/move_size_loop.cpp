@@ -14,25 +14,25 @@ bool Inside(const PixelRect& rect, PixelPoint point) {
 }
 
 bool SizesLeft(uintptr_t side) {
-  return side == sizing_side::Left || side == sizing_side::TopLeft || side == sizing_side::BottomLeft;
+  return side == sizing_side::kLeft || side == sizing_side::kTopLeft || side == sizing_side::kBottomLeft;
 }
 bool SizesRight(uintptr_t side) {
-  return side == sizing_side::Right || side == sizing_side::TopRight ||
-         side == sizing_side::BottomRight;
+  return side == sizing_side::kRight || side == sizing_side::kTopRight ||
+         side == sizing_side::kBottomRight;
 }
 bool SizesTop(uintptr_t side) {
-  return side == sizing_side::Top || side == sizing_side::TopLeft || side == sizing_side::TopRight;
+  return side == sizing_side::kTop || side == sizing_side::kTopLeft || side == sizing_side::kTopRight;
 }
 bool SizesBottom(uintptr_t side) {
-  return side == sizing_side::Bottom || side == sizing_side::BottomLeft ||
-         side == sizing_side::BottomRight;
+  return side == sizing_side::kBottom || side == sizing_side::kBottomLeft ||
+         side == sizing_side::kBottomRight;
 }
 }  // namespace
 
 bool MoveSizeLoop::Begin(PixelPoint point) {
-  const intptr_t hit = windows_.SendMessage(window_, window_message::NcHitTest, 0,
+  const intptr_t hit = windows_.SendMessage(window_, window_message::kNcHitTest, 0,
                                             static_cast<intptr_t>(PackPoint(point)));
-  if (hit == hit_test::Caption) {
+  if (hit == hit_test::kCaption) {
     mode_ = Mode::Moving;
   } else if (hit_test::IsSizingBorder(hit)) {
     mode_ = Mode::Sizing;
@@ -44,13 +44,13 @@ bool MoveSizeLoop::Begin(PixelPoint point) {
   last_ = point;
   startRect_ = windows_.GetWindowRect(window_);
   rect_ = startRect_;
-  windows_.SendMessage(window_, window_message::EnterSizeMove, 0, 0);
+  windows_.SendMessage(window_, window_message::kEnterSizeMove, 0, 0);
   if (mode_ == Mode::Sizing) {
     limits_ = {};
-    limits_.MinTrackSize = {1, 1};
-    limits_.MaxTrackSize = {windows_.SystemMetric(SystemMetricIndex::ScreenWidth),
+    limits_.minTrackSize = {1, 1};
+    limits_.maxTrackSize = {windows_.SystemMetric(SystemMetricIndex::ScreenWidth),
                             windows_.SystemMetric(SystemMetricIndex::ScreenHeight)};
-    windows_.SendMessage(window_, window_message::GetMinMaxInfo, 0,
+    windows_.SendMessage(window_, window_message::kGetMinMaxInfo, 0,
                          reinterpret_cast<intptr_t>(&limits_));
   }
   return true;
@@ -63,10 +63,10 @@ PixelRect MoveSizeLoop::Sized(PixelPoint offset) const {
   if (SizesTop(side_)) rect.Top += offset.Y;
   if (SizesBottom(side_)) rect.Bottom += offset.Y;
   // Within the track sizes, the side that is not dragged stays.
-  const int32_t width = std::clamp(rect.Width(), limits_.MinTrackSize.X,
-                                   std::max(limits_.MinTrackSize.X, limits_.MaxTrackSize.X));
-  const int32_t height = std::clamp(rect.Height(), limits_.MinTrackSize.Y,
-                                    std::max(limits_.MinTrackSize.Y, limits_.MaxTrackSize.Y));
+  const int32_t width = std::clamp(rect.Width(), limits_.minTrackSize.X,
+                                   std::max(limits_.minTrackSize.X, limits_.maxTrackSize.X));
+  const int32_t height = std::clamp(rect.Height(), limits_.minTrackSize.Y,
+                                    std::max(limits_.minTrackSize.Y, limits_.maxTrackSize.Y));
   if (SizesLeft(side_)) {
     rect.Left = rect.Right - width;
   } else {
@@ -91,37 +91,37 @@ void MoveSizeLoop::Track(PixelPoint point) {
       const int32_t dx = point.X - last_.X;
       const int32_t dy = point.Y - last_.Y;
       rect_ = {rect_.Left + dx, rect_.Top + dy, rect_.Right + dx, rect_.Bottom + dy};
-      windows_.SendMessage(window_, window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect_));
+      windows_.SendMessage(window_, window_message::kMoving, 0, reinterpret_cast<intptr_t>(&rect_));
       break;
     }
     case Mode::Sizing:
       // The size follows the whole way the pointer went, so steps that round
       // each size do not hold the border back.
       rect_ = Sized({point.X - start_.X, point.Y - start_.Y});
-      windows_.SendMessage(window_, window_message::Sizing, side_, reinterpret_cast<intptr_t>(&rect_));
+      windows_.SendMessage(window_, window_message::kSizing, side_, reinterpret_cast<intptr_t>(&rect_));
       break;
   }
   last_ = point;
   windows_.SetWindowPos(window_, ZOrder::Top, rect_.Left, rect_.Top, rect_.Width(), rect_.Height(),
-                        swp::NoZOrder | swp::NoActivate);
+                        swp::kNoZOrder | swp::kNoActivate);
 }
 
 void MoveSizeLoop::End() {
   if (mode_ == Mode::Idle) return;
   mode_ = Mode::Idle;
-  windows_.SendMessage(window_, window_message::ExitSizeMove, 0, 0);
+  windows_.SendMessage(window_, window_message::kExitSizeMove, 0, 0);
 }
 
 intptr_t DefaultNcHitTest(WindowApi& windows, WindowHandle window, PixelPoint point) {
   const PixelRect outer = windows.GetWindowRect(window);
-  if (!Inside(outer, point)) return hit_test::Nowhere;
+  if (!Inside(outer, point)) return hit_test::kNowhere;
   const PixelRect inside = windows.GetClientRect(window);
   const PixelPoint topLeft = windows.ClientToScreen(window, {inside.Left, inside.Top});
   const PixelPoint bottomRight = windows.ClientToScreen(window, {inside.Right, inside.Bottom});
   const PixelRect client{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
-  if (Inside(client, point)) return hit_test::Client;
-  if ((windows.GetWindowLong(window, WindowLongIndex::Style) & WindowStyleThickFrame) == 0) {
-    return hit_test::Border;
+  if (Inside(client, point)) return hit_test::kClient;
+  if ((windows.GetWindowLong(window, WindowLongIndex::Style) & kWindowStyleThickFrame) == 0) {
+    return hit_test::kBorder;
   }
   bool left = point.X < client.Left;
   bool right = point.X >= client.Right;
@@ -134,9 +134,9 @@ intptr_t DefaultNcHitTest(WindowApi& windows, WindowHandle window, PixelPoint po
     left = point.X < outer.Left + kCornerGrip;
     right = !left && point.X >= outer.Right - kCornerGrip;
   }
-  if (top) return left ? hit_test::TopLeft : right ? hit_test::TopRight : hit_test::Top;
-  if (bottom) return left ? hit_test::BottomLeft : right ? hit_test::BottomRight : hit_test::Bottom;
-  return left ? hit_test::Left : hit_test::Right;
+  if (top) return left ? hit_test::kTopLeft : right ? hit_test::kTopRight : hit_test::kTop;
+  if (bottom) return left ? hit_test::kBottomLeft : right ? hit_test::kBottomRight : hit_test::kBottom;
+  return left ? hit_test::kLeft : hit_test::kRight;
 }
 
 }  // namespace orvane

@@ -12,57 +12,57 @@ namespace orvane {
 // Window messages the docking hook handles. The numbers are the classic ones,
 // so a desktop adapter and a test speak of the same message.
 namespace window_message {
-constexpr uint32_t Activate = 0x0006;          // wParam 0: the window lost activation
-constexpr uint32_t GetMinMaxInfo = 0x0024;     // lParam: a MinMaxInfo*, in and out
-constexpr uint32_t WindowPosChanged = 0x0047;
-constexpr uint32_t NcHitTest = 0x0084;         // lParam: the pointer, packed; answers a hit_test code
-constexpr uint32_t NcMouseMove = 0x00A0;       // the pointer moved over the window's frame
-constexpr uint32_t Timer = 0x0113;             // wParam: the timer's id
-constexpr uint32_t Sizing = 0x0214;            // wParam: a sizing_side; lParam: the PixelRect*, in and out
-constexpr uint32_t Moving = 0x0216;            // lParam: the proposed PixelRect*, in and out
-constexpr uint32_t EnterSizeMove = 0x0231;
-constexpr uint32_t ExitSizeMove = 0x0232;
+constexpr uint32_t kActivate = 0x0006;          // wParam 0: the window lost activation
+constexpr uint32_t kGetMinMaxInfo = 0x0024;     // lParam: a MinMaxInfo*, in and out
+constexpr uint32_t kWindowPosChanged = 0x0047;
+constexpr uint32_t kNcHitTest = 0x0084;         // lParam: the pointer, packed; answers a hit_test code
+constexpr uint32_t kNcMouseMove = 0x00A0;       // the pointer moved over the window's frame
+constexpr uint32_t kTimer = 0x0113;             // wParam: the timer's id
+constexpr uint32_t kSizing = 0x0214;            // wParam: a sizing_side; lParam: the PixelRect*, in and out
+constexpr uint32_t kMoving = 0x0216;            // lParam: the proposed PixelRect*, in and out
+constexpr uint32_t kEnterSizeMove = 0x0231;
+constexpr uint32_t kExitSizeMove = 0x0232;
 }  // namespace window_message
 
 // Answers of WM_NCHITTEST: what lies under the pointer.
 namespace hit_test {
-constexpr intptr_t Nowhere = 0;
-constexpr intptr_t Client = 1;
-constexpr intptr_t Caption = 2;
-constexpr intptr_t Left = 10;
-constexpr intptr_t Right = 11;
-constexpr intptr_t Top = 12;
-constexpr intptr_t TopLeft = 13;
-constexpr intptr_t TopRight = 14;
-constexpr intptr_t Bottom = 15;
-constexpr intptr_t BottomLeft = 16;
-constexpr intptr_t BottomRight = 17;
-constexpr intptr_t Border = 18;  // a border that does not size
+constexpr intptr_t kNowhere = 0;
+constexpr intptr_t kClient = 1;
+constexpr intptr_t kCaption = 2;
+constexpr intptr_t kLeft = 10;
+constexpr intptr_t kRight = 11;
+constexpr intptr_t kTop = 12;
+constexpr intptr_t kTopLeft = 13;
+constexpr intptr_t kTopRight = 14;
+constexpr intptr_t kBottom = 15;
+constexpr intptr_t kBottomLeft = 16;
+constexpr intptr_t kBottomRight = 17;
+constexpr intptr_t kBorder = 18;  // a border that does not size
 
-inline bool IsSizingBorder(intptr_t code) { return code >= Left && code <= BottomRight; }
+inline bool IsSizingBorder(intptr_t code) { return code >= kLeft && code <= kBottomRight; }
 }  // namespace hit_test
 
 // The side being dragged, the wParam of WM_SIZING: the sizing border's hit
 // code less 9.
 namespace sizing_side {
-constexpr uintptr_t Left = 1;
-constexpr uintptr_t Right = 2;
-constexpr uintptr_t Top = 3;
-constexpr uintptr_t TopLeft = 4;
-constexpr uintptr_t TopRight = 5;
-constexpr uintptr_t Bottom = 6;
-constexpr uintptr_t BottomLeft = 7;
-constexpr uintptr_t BottomRight = 8;
+constexpr uintptr_t kLeft = 1;
+constexpr uintptr_t kRight = 2;
+constexpr uintptr_t kTop = 3;
+constexpr uintptr_t kTopLeft = 4;
+constexpr uintptr_t kTopRight = 5;
+constexpr uintptr_t kBottom = 6;
+constexpr uintptr_t kBottomLeft = 7;
+constexpr uintptr_t kBottomRight = 8;
 }  // namespace sizing_side
 
 // The record WM_GETMINMAXINFO points at; a handler may change the track sizes,
 // the limits of the user's sizing.
 struct MinMaxInfo {
-  PixelPoint Reserved;
-  PixelPoint MaxSize;
-  PixelPoint MaxPosition;
-  PixelPoint MinTrackSize;
-  PixelPoint MaxTrackSize;
+  PixelPoint reserved;
+  PixelPoint maxSize;
+  PixelPoint maxPosition;
+  PixelPoint minTrackSize;
+  PixelPoint maxTrackSize;
 };
 
 // WM_NCHITTEST and GetMessagePos carry a point as two 16-bit coordinates, x
@@ -77,9 +77,9 @@ inline PixelPoint UnpackPoint(uint32_t packed) {
 
 // Keys and mouse buttons for GetKeyState and GetAsyncKeyState.
 namespace virtual_key {
-constexpr int32_t LeftButton = 0x01;
-constexpr int32_t RightButton = 0x02;
-constexpr int32_t Control = 0x11;
+constexpr int32_t kLeftButton = 0x01;
+constexpr int32_t kRightButton = 0x02;
+constexpr int32_t kControl = 0x11;
 }  // namespace virtual_key
 
 // Something that answers a window's messages.
@@ -111,11 +111,11 @@ enum class ZOrder : int32_t {
 
 // SetWindowPos flags.
 namespace swp {
-constexpr uint32_t NoSize = 0x0001;
-constexpr uint32_t NoMove = 0x0002;
-constexpr uint32_t NoZOrder = 0x0004;
-constexpr uint32_t NoActivate = 0x0010;
-constexpr uint32_t FrameChanged = 0x0020;
+constexpr uint32_t kNoSize = 0x0001;
+constexpr uint32_t kNoMove = 0x0002;
+constexpr uint32_t kNoZOrder = 0x0004;
+constexpr uint32_t kNoActivate = 0x0010;
+constexpr uint32_t kFrameChanged = 0x0020;
 }  // namespace swp
 
 enum class WindowLongIndex : int32_t {
@@ -124,10 +124,10 @@ enum class WindowLongIndex : int32_t {
 };
 
 // Style bits (WindowLongIndex::Style) and extended style bits (ExStyle).
-constexpr uint32_t WindowStyleCaption = 0x00C00000;
-constexpr uint32_t WindowStyleSysMenu = 0x00080000;
-constexpr uint32_t WindowStyleThickFrame = 0x00040000;  // a border the user can size the window by
-constexpr uint32_t WindowExStyleAppWindow = 0x00040000;  // the window has a taskbar button
+constexpr uint32_t kWindowStyleCaption = 0x00C00000;
+constexpr uint32_t kWindowStyleSysMenu = 0x00080000;
+constexpr uint32_t kWindowStyleThickFrame = 0x00040000;  // a border the user can size the window by
+constexpr uint32_t kWindowExStyleAppWindow = 0x00040000;  // the window has a taskbar button
 
 enum class ShowCommand : int32_t {
   Hide = 0,
@@ -136,9 +136,9 @@ enum class ShowCommand : int32_t {
 
 // System menu commands.
 namespace system_command {
-constexpr uint32_t Minimize = 0xF020;
-constexpr uint32_t Maximize = 0xF030;
-constexpr uint32_t Restore = 0xF120;
+constexpr uint32_t kMinimize = 0xF020;
+constexpr uint32_t kMaximize = 0xF030;
+constexpr uint32_t kRestore = 0xF120;
 }  // namespace system_command
 
 class WindowApi {
@@ -181,7 +181,7 @@ class WindowApi {
   // Draws what is pending at once.
   virtual void UpdateWindow(WindowHandle window) = 0;
   virtual uint32_t GetWindowLong(WindowHandle window, WindowLongIndex index) = 0;
-  // Style changes take effect on the frame at the next SetWindowPos with swp::FrameChanged.
+  // Style changes take effect on the frame at the next SetWindowPos with swp::kFrameChanged.
   virtual void SetWindowLong(WindowHandle window, WindowLongIndex index, uint32_t value) = 0;
   virtual void ShowWindow(WindowHandle window, ShowCommand command) = 0;
   // Removes one command from the window's system menu, if it has it.

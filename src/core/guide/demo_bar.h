@@ -135,13 +135,13 @@ class DemoBar : private SectionMenuHost {
   std::string LocateMediaRoot();
 
   // State, for the window and for tests.
-  const OneBasedList<std::string>& CdRootList() const { return cdRootList_; }
-  const OneBasedList<std::string>& PlayQueue() const { return playQueue_; }
-  const PlaybackState& Playback() const { return playback_; }
-  const MenuState& Menu() const { return menu_.State(); }
-  const ReadinessResults& Results() const { return readiness_.Results(); }
+  const OneBasedList<std::string>& CdRootListForTest() const { return cdRootList_; }
+  const OneBasedList<std::string>& PlayQueueForTest() const { return playQueue_; }
+  const PlaybackState& PlaybackForTest() const { return playback_; }
+  const MenuState& MenuForTest() const { return menu_.StateForTest(); }
+  const ReadinessResults& ResultsForTest() const { return readiness_.Results(); }
   // The index of the heading's button, -1 while the main menu shows.
-  int16_t HeadingIndex() const { return menu_.HeadingIndex(); }
+  int16_t HeadingIndexForTest() const { return menu_.HeadingIndexForTest(); }
   void SetResultsForTest(ReadinessResults results) {
     readiness_.SetResultsForTest(std::move(results));
   }

@@ -8,7 +8,7 @@ enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
 }  // namespace
 
 const QuestionDesign& frmAskIntAcc::Design() {
-  static const QuestionDesign design{
+  static const QuestionDesign kDesign{
       "Internet Access",
       4710,
       1680,
@@ -16,7 +16,7 @@ const QuestionDesign& frmAskIntAcc::Design() {
        {"I Do &Not Have Internet Access", 308, 645, 4095, 390},
        {"I Do Not &Know If I Have Internet Access", 308, 1110, 4095, 390}},
       std::nullopt};
-  return design;
+  return kDesign;
 }
 
 InternetAccessAnswer frmAskIntAcc::InternetAccess(int32_t lTop, int32_t lRight) {

@@ -8,13 +8,13 @@ enum Button : size_t { cmdYes, cmdNo };
 }  // namespace
 
 const QuestionDesign& frmMoreTests::Design() {
-  static const QuestionDesign design{"More Tests",
+  static const QuestionDesign kDesign{"More Tests",
                                      3945,
                                      1260,
                                      {{"&Continue - More Tests", 412, 218, 3120, 390},
                                       {"Close - &No More Tests", 412, 653, 3120, 390}},
                                      std::nullopt};
-  return design;
+  return kDesign;
 }
 
 bool frmMoreTests::MoreTests(int32_t lTop, int32_t lRight) {

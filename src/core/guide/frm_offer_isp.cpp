@@ -8,7 +8,7 @@ enum Button : size_t { cmdNow, cmdMoreAbout, cmdClose };
 }  // namespace
 
 const QuestionDesign& frmOfferISP::Design() {
-  static const QuestionDesign design{
+  static const QuestionDesign kDesign{
       "Free Access",
       5205,
       2760,
@@ -20,7 +20,7 @@ const QuestionDesign& frmOfferISP::Design() {
                     "use Vantry email choose the 'Cutomise Your Browser' setting during the "
                     "installation of Intenet Explorer.",
                     180, 1785, 4965, 780}};
-  return design;
+  return kDesign;
 }
 
 bool frmOfferISP::WouldLikeOurISP(int32_t lTop, int32_t lRight, bool& bMoreAbout) {

@@ -185,7 +185,7 @@ void SectionMenu::Enable(bool flag) {
   if (state_.HeadingButton != nullptr) state_.HeadingButton->SetEnabled(false);
 }
 
-int16_t SectionMenu::HeadingIndex() const {
+int16_t SectionMenu::HeadingIndexForTest() const {
   for (int16_t index = 0; index < kMenuButtonCount; ++index) {
     if (controls_.sbOptions[static_cast<size_t>(index)] == state_.HeadingButton) return index;
   }

@@ -86,9 +86,9 @@ class SectionMenu {
   // Every button but the close button; an open sub-menu's heading stays a title.
   void Enable(bool flag);
 
-  const MenuState& State() const { return state_; }
+  const MenuState& StateForTest() const { return state_; }
   // The index of the heading's button, -1 while the main menu shows.
-  int16_t HeadingIndex() const;
+  int16_t HeadingIndexForTest() const;
 
  private:
   void ReturnToMainMenu();

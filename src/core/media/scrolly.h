@@ -63,9 +63,9 @@ class Scrolly : public VideoPlayerListener {
   void FrameChanged(int16_t frame) override;
 
   int32_t CurrentLine() const { return currentLine_; }
-  int32_t CurrentFrame() const { return currentFrame_; }
+  int32_t CurrentFrameForTest() const { return currentFrame_; }
   bool Running() const { return running_; }
-  bool HasLines() const { return lines_.has_value(); }
+  bool HasLinesForTest() const { return lines_.has_value(); }
 
  private:
   // Draws line i at the reading height and moves it up as the frame goes

@@ -69,9 +69,8 @@ class Slider : public VideoPlayerListener {
   int32_t TrackStart() const { return trackStart_; }
   int32_t TrackEnd() const { return trackEnd_; }
   int32_t ThumbLeft() const { return thumbLeft_; }
-  int32_t ThumbTop() const { return thumbTop_; }
   bool Dragging() const { return dragging_; }
-  bool Playing() const { return playing_; }
+  bool PlayingForTest() const { return playing_; }
 
  private:
   void ReadFrameCount();

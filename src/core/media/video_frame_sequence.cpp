@@ -13,12 +13,12 @@ std::optional<double> PlaybackSpeed(int16_t thousandths) {
   return std::max(thousandths / 1000.0, 0.01);
 }
 
-bool VideoFrameSequence::Open(int64_t frame_count, double frames_per_second) {
+bool VideoFrameSequence::Open(int64_t frameCount, double framesPerSecond) {
   constexpr int64_t kNumbers = int64_t{INT16_MAX} + 1;
   *this = VideoFrameSequence{};
-  if (frame_count < 1 || frame_count > kNumbers || !(frames_per_second > 0)) return false;
-  frame_count_ = static_cast<int32_t>(frame_count);
-  frames_per_second_ = frames_per_second;
+  if (frameCount < 1 || frameCount > kNumbers || !(framesPerSecond > 0)) return false;
+  frameCount_ = static_cast<int32_t>(frameCount);
+  framesPerSecond_ = framesPerSecond;
   jump_ = PendingJump{0, 0, true};
   return true;
 }
@@ -26,16 +26,16 @@ bool VideoFrameSequence::Open(int64_t frame_count, double frames_per_second) {
 void VideoFrameSequence::Close() { *this = VideoFrameSequence{}; }
 
 VideoFrameSequence::Jump VideoFrameSequence::JumpTo(int32_t frame) {
-  assert(frame_count_ > 0 && "jumps need an open clip");
+  assert(frameCount_ > 0 && "jumps need an open clip");
   const int32_t target = std::clamp(frame, 0, LastFrame());
-  jump_ = PendingJump{target, next_ticket_++, false};
-  wrap_pending_ = false;
-  at_end_ = false;
+  jump_ = PendingJump{target, nextTicket_++, false};
+  wrapPending_ = false;
+  atEnd_ = false;
   ended_ = false;
   // A quarter frame early: the frame is still the first one at or after that
   // time, rounding in the clip's time stamps never makes the seek land a
   // frame late, and a seek to the last frame still lets mpv see the end.
-  const double seconds = std::max(0.0, (target - 0.25) / frames_per_second_);
+  const double seconds = std::max(0.0, (target - 0.25) / framesPerSecond_);
   return {static_cast<int16_t>(target), seconds, jump_->ticket};
 }
 
@@ -44,54 +44,54 @@ void VideoFrameSequence::JumpAccepted(uint64_t ticket) {
 }
 
 void VideoFrameSequence::Restarted() {
-  if (frame_count_ == 0) return;
+  if (frameCount_ == 0) return;
   if (jump_) {
     if (!jump_->accepted) return;  // an earlier seek, overtaken by the pending one
     const int32_t target = jump_->frame;
     jump_.reset();
-    wrap_pending_ = false;
+    wrapPending_ = false;
     if (last_ != target) last_ = target - 1;
     goal_ = target;
     return;
   }
-  wrap_pending_ = last_ >= 0;
+  wrapPending_ = last_ >= 0;
   goal_ = 0;
   ended_ = false;
 }
 
 void VideoFrameSequence::PositionChanged(double seconds) {
-  if (frame_count_ == 0 || jump_) return;
-  const int32_t frame = std::clamp(RoundHalfEven(seconds * frames_per_second_), 0, LastFrame());
+  if (frameCount_ == 0 || jump_) return;
+  const int32_t frame = std::clamp(RoundHalfEven(seconds * framesPerSecond_), 0, LastFrame());
   goal_ = std::max(goal_, frame);
 }
 
 void VideoFrameSequence::SetPlaying(bool playing) { playing_ = playing; }
 
-void VideoFrameSequence::SetAtEnd(bool at_end) { at_end_ = at_end; }
+void VideoFrameSequence::SetAtEnd(bool atEnd) { atEnd_ = atEnd; }
 
 void VideoFrameSequence::PlayerPaused() {
-  if (playing_) at_end_ = true;
+  if (playing_) atEnd_ = true;
 }
 
 std::optional<VideoFrameSequence::Event> VideoFrameSequence::Next() {
-  if (frame_count_ == 0 || jump_) return std::nullopt;
-  if (wrap_pending_) {
+  if (frameCount_ == 0 || jump_) return std::nullopt;
+  if (wrapPending_) {
     if (last_ < LastFrame()) return Frame(last_ + 1);
-    wrap_pending_ = false;
+    wrapPending_ = false;
     last_ = -1;
   }
   if (last_ < goal_) return Frame(last_ + 1);
-  if (at_end_ && playing_ && !ended_) {
+  if (atEnd_ && playing_ && !ended_) {
     if (last_ < LastFrame()) return Frame(last_ + 1);
     ended_ = true;
-    return Event{EventKind::kPlaybackEnded};
+    return Event{EventKind::PlaybackEnded};
   }
   return std::nullopt;
 }
 
 std::optional<VideoFrameSequence::Event> VideoFrameSequence::Frame(int32_t frame) {
   last_ = frame;
-  return Event{EventKind::kFrameChanged, static_cast<int16_t>(frame)};
+  return Event{EventKind::FrameChanged, static_cast<int16_t>(frame)};
 }
 
 }  // namespace orvane

@@ -16,7 +16,7 @@ std::optional<double> PlaybackSpeed(int16_t thousandths);
 
 class VideoFrameSequence {
  public:
-  enum class EventKind { kFrameChanged, kPlaybackEnded };
+  enum class EventKind { FrameChanged, PlaybackEnded };
   struct Event {
     EventKind kind;
     int16_t frame = 0;  // kFrameChanged only
@@ -35,10 +35,10 @@ class VideoFrameSequence {
   // reported once the player restarts there. False, with no clip open, when
   // the clip cannot be numbered: no frames, no frame rate, or more frames
   // than 16-bit numbers reach.
-  [[nodiscard]] bool Open(int64_t frame_count, double frames_per_second);
+  [[nodiscard]] bool Open(int64_t frameCount, double framesPerSecond);
   // No clip: nothing is reported until the next Open.
   void Close();
-  int32_t FrameCount() const { return frame_count_; }
+  int32_t FrameCount() const { return frameCount_; }
 
   // A seek was asked for; the frame is clamped into the clip. Positions are
   // ignored until the player restarts after accepting this very jump, and the
@@ -60,7 +60,7 @@ class VideoFrameSequence {
   // Whether the player sits at the clip's end. At the end while playing, the
   // remaining numbers are reported, then the end: once until the next jump or
   // restart. So a seek to the last frame ends the clip only when it plays.
-  void SetAtEnd(bool at_end);
+  void SetAtEnd(bool atEnd);
   // The player paused on its own. While the guide wants it to play, that is
   // the end of the clip: a player that keeps the clip open pauses there, and
   // does not always say it reached the end when the last frame was sought.
@@ -76,19 +76,19 @@ class VideoFrameSequence {
     uint64_t ticket;
     bool accepted;
   };
-  int32_t LastFrame() const { return frame_count_ - 1; }
+  int32_t LastFrame() const { return frameCount_ - 1; }
   std::optional<Event> Frame(int32_t frame);
 
-  int32_t frame_count_ = 0;
-  double frames_per_second_ = 0;
+  int32_t frameCount_ = 0;
+  double framesPerSecond_ = 0;
   int32_t last_ = -1;  // last number reported; -1 for none yet
   int32_t goal_ = -1;  // numbers are reported up to this one
-  bool wrap_pending_ = false;
+  bool wrapPending_ = false;
   bool playing_ = false;
-  bool at_end_ = false;
+  bool atEnd_ = false;
   bool ended_ = false;
   std::optional<PendingJump> jump_;
-  uint64_t next_ticket_ = 1;
+  uint64_t nextTicket_ = 1;
 };
 
 }  // namespace orvane

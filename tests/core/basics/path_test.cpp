@@ -7,23 +7,23 @@
 namespace orvane {
 namespace {
 
-const std::string S(1, kPathSeparator);
+const std::string kSeparator(1, kPathSeparator);
 
 TEST(PathTest, JoinAddsOneSeparator) {
-  EXPECT_EQ(JoinPath("cd", "avis"), "cd" + S + "avis");
-  EXPECT_EQ(JoinPath("cd" + S, "avis"), "cd" + S + "avis");
-  EXPECT_EQ(JoinPath("", "pppd"), S + "pppd");
+  EXPECT_EQ(JoinPath("cd", "avis"), "cd" + kSeparator + "avis");
+  EXPECT_EQ(JoinPath("cd" + kSeparator, "avis"), "cd" + kSeparator + "avis");
+  EXPECT_EQ(JoinPath("", "pppd"), kSeparator + "pppd");
 }
 
 TEST(PathTest, TrailingSeparatorOnlyWhenMissing) {
-  EXPECT_EQ(WithTrailingSeparator("cd"), "cd" + S);
-  EXPECT_EQ(WithTrailingSeparator("cd" + S), "cd" + S);
-  EXPECT_EQ(WithTrailingSeparator(S), S);
+  EXPECT_EQ(WithTrailingSeparator("cd"), "cd" + kSeparator);
+  EXPECT_EQ(WithTrailingSeparator("cd" + kSeparator), "cd" + kSeparator);
+  EXPECT_EQ(WithTrailingSeparator(kSeparator), kSeparator);
   EXPECT_EQ(WithTrailingSeparator(""), "");
 }
 
 TEST(PathTest, CaseBlindPathFindsTheSpellingOnDisk) {
-  testing::TempFolder folder;
+  test_support::TempFolder folder;
   const std::string root = folder.Path().string();
   folder.WriteFile("ORVANE", "");
   std::filesystem::create_directories(folder.Path() / "avis");

@@ -37,7 +37,7 @@ TEST(TextFileTest, ConvertsWindows1252BothWays) {
 
 class TextFileOnDiskTest : public ::testing::Test {
  protected:
-  testing::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(TextFileOnDiskTest, WritesAndReadsBack) {

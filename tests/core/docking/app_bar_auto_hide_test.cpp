@@ -4,7 +4,7 @@
 
 #include "support/app_bar_fixture.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 using ::testing::Contains;
@@ -15,16 +15,16 @@ class AutoHideTest : public AppBarFixture {
  protected:
   // An auto-hide bar on edge, placed at once, hidden: 188 pixels wide or high.
   void DockAutoHide(AppBarPlace edge) {
-    bar.SlideEffect = false;
-    bar.AutoHide = true;
-    bar.Extends(form);
-    bar.SetEdge(edge);
-    log.clear();
+    bar_.SlideEffect = false;
+    bar_.AutoHide = true;
+    bar_.Extends(form_);
+    bar_.SetEdge(edge);
+    log_.clear();
   }
   // Another program's window is active, the pointer at point.
   void ElsewhereWithPointerAt(PixelPoint point) {
-    windows.activeWindow = 0;
-    windows.pointer = point;
+    windows_.activeWindow = 0;
+    windows_.pointer = point;
   }
 };
 
@@ -38,11 +38,11 @@ class AutoHideSlideTest : public AutoHideTest, public ::testing::WithParamInterf
 
 TEST_P(AutoHideSlideTest, ThePointerOverTheStripShowsAndDeactivationHides) {
   DockAutoHide(GetParam().edge);
-  EXPECT_EQ(windows.windowRect, GetParam().hidden);
-  windows.Send(window_message::NcMouseMove);
-  EXPECT_EQ(windows.windowRect, GetParam().shown);
-  windows.Send(window_message::Activate, 0);
-  EXPECT_EQ(windows.windowRect, GetParam().hidden);
+  EXPECT_EQ(windows_.windowRect, GetParam().hidden);
+  windows_.Send(window_message::kNcMouseMove);
+  EXPECT_EQ(windows_.windowRect, GetParam().shown);
+  windows_.Send(window_message::kActivate, 0);
+  EXPECT_EQ(windows_.windowRect, GetParam().hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,26 +53,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AutoHideTest, DeactivationWhileMinimizedDoesNotHide) {
   DockAutoHide(AppBarPlace::EdgeRight);
-  windows.Send(window_message::NcMouseMove);
-  windows.Send(window_message::Activate, 0x10000);  // inactive, with the minimized flag
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+  windows_.Send(window_message::kNcMouseMove);
+  windows_.Send(window_message::kActivate, 0x10000);  // inactive, with the minimized flag
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
 }
 
 TEST_F(AutoHideTest, TheTimerRunsExactlyWhileTheBarIsShown) {
   DockAutoHide(AppBarPlace::EdgeLeft);
-  EXPECT_THAT(windows.timers, IsEmpty());
-  windows.Send(window_message::NcMouseMove);
-  EXPECT_EQ(windows.timers, (std::map<uintptr_t, uint32_t>{{1, 250}}));
-  windows.Send(window_message::NcMouseMove);  // shown again: placed again, nothing more
-  EXPECT_EQ(windows.windowRect, (PixelRect{0, 0, 188, 768}));
+  EXPECT_THAT(windows_.timers, IsEmpty());
+  windows_.Send(window_message::kNcMouseMove);
+  EXPECT_EQ(windows_.timers, (std::map<uintptr_t, uint32_t>{{1, 250}}));
+  windows_.Send(window_message::kNcMouseMove);  // shown again: placed again, nothing more
+  EXPECT_EQ(windows_.windowRect, (PixelRect{0, 0, 188, 768}));
   ElsewhereWithPointerAt({600, 300});
-  windows.Send(window_message::Timer, 1);
-  EXPECT_EQ(windows.windowRect, (PixelRect{-186, 0, 2, 768}));
-  EXPECT_THAT(windows.timers, IsEmpty());
+  windows_.Send(window_message::kTimer, 1);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{-186, 0, 2, 768}));
+  EXPECT_THAT(windows_.timers, IsEmpty());
 
-  windows.Send(window_message::NcMouseMove);
-  bar.Detach();
-  EXPECT_THAT(windows.timers, IsEmpty());
+  windows_.Send(window_message::kNcMouseMove);
+  bar_.Detach();
+  EXPECT_THAT(windows_.timers, IsEmpty());
 }
 
 struct TimerCase {
@@ -86,11 +86,11 @@ class AutoHideTimerTest : public AutoHideTest, public ::testing::WithParamInterf
 
 TEST_P(AutoHideTimerTest, SlidesOutOnlyWhenAnotherWindowIsActiveAndThePointerIsAway) {
   DockAutoHide(AppBarPlace::EdgeLeft);
-  windows.Send(window_message::NcMouseMove);
-  windows.activeWindow = GetParam().active;
-  windows.pointer = GetParam().pointer;
-  windows.Send(window_message::Timer, 1);
-  EXPECT_EQ(windows.windowRect == (PixelRect{0, 0, 188, 768}), GetParam().staysShown);
+  windows_.Send(window_message::kNcMouseMove);
+  windows_.activeWindow = GetParam().active;
+  windows_.pointer = GetParam().pointer;
+  windows_.Send(window_message::kTimer, 1);
+  EXPECT_EQ(windows_.windowRect == (PixelRect{0, 0, 188, 768}), GetParam().staysShown);
 }
 
 // The shown bar (0, 0, 188, 768) grown by twice the double-click size of 4:
@@ -106,37 +106,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoHideTest, CursorPositionsKeepFifteenBits) {
-  bar.Extends(form);
-  windows.pointer = {-1, 40000};
-  EXPECT_EQ(bar.CursorPos(), (PixelPoint{0x7FFF, 40000 & 0x7FFF}));
+  bar_.Extends(form_);
+  windows_.pointer = {-1, 40000};
+  EXPECT_EQ(bar_.CursorPos(), (PixelPoint{0x7FFF, 40000 & 0x7FFF}));
 }
 
 TEST_F(AutoHideTest, AFloatingOrOrdinaryBarNeverSlides) {
-  bar.SlideEffect = false;
-  bar.Extends(form);
-  log.clear();
-  windows.Send(window_message::NcMouseMove);
+  bar_.SlideEffect = false;
+  bar_.Extends(form_);
+  log_.clear();
+  windows_.Send(window_message::kNcMouseMove);
   ElsewhereWithPointerAt({600, 300});
-  windows.Send(window_message::Timer, 1);
-  EXPECT_THAT(log, Not(Contains(::testing::StartsWith("SetWindowPos at"))));
+  windows_.Send(window_message::kTimer, 1);
+  EXPECT_THAT(log_, Not(Contains(::testing::StartsWith("SetWindowPos at"))));
 
-  bar.AutoHide = true;
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  const PixelRect floating = windows.windowRect;
-  windows.Send(window_message::NcMouseMove);
-  windows.Send(window_message::Activate, 0);
-  EXPECT_EQ(windows.windowRect, floating);
-  EXPECT_THAT(windows.timers, IsEmpty());
+  bar_.AutoHide = true;
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  const PixelRect floating = windows_.windowRect;
+  windows_.Send(window_message::kNcMouseMove);
+  windows_.Send(window_message::kActivate, 0);
+  EXPECT_EQ(windows_.windowRect, floating);
+  EXPECT_THAT(windows_.timers, IsEmpty());
 }
 
 TEST_F(AutoHideTest, ShowingSlidesWhenSlidesAreOn) {
   DockAutoHide(AppBarPlace::EdgeRight);
-  bar.SlideEffect = true;
-  clock.stepPerReading = 200;
-  windows.Send(window_message::NcMouseMove);
-  EXPECT_THAT(log, Contains("SetWindowPos at 929,0 size 188x768 flags 0x34"));
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+  bar_.SlideEffect = true;
+  clock_.stepPerReading = 200;
+  windows_.Send(window_message::kNcMouseMove);
+  EXPECT_THAT(log_, Contains("SetWindowPos at 929,0 size 188x768 flags 0x34"));
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -5,7 +5,7 @@
 
 #include "support/app_bar_fixture.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 using ::testing::Contains;
@@ -13,22 +13,22 @@ using ::testing::Contains;
 class DraggingTest : public AppBarFixture {
  protected:
   void SetUp() override {
-    bar.SlideEffect = false;
-    form.placementOverridden = true;
-    form.placement = {1500, 1500, 4500, 3000};  // floating rectangle (100, 100, 400, 300)
+    bar_.SlideEffect = false;
+    form_.placementOverridden = true;
+    form_.placement = {1500, 1500, 4500, 3000};  // floating rectangle (100, 100, 400, 300)
   }
   // A drag as the desktop's move loop reports it: enter, one proposal with
   // the pointer at point, the window placed there, release.
   PixelRect DragTo(PixelPoint point, PixelRect proposed) {
-    windows.Send(window_message::EnterSizeMove);
-    windows.pointer = point;
-    windows.Send(window_message::Moving, 0, reinterpret_cast<intptr_t>(&proposed));
-    windows.windowRect = proposed;
-    windows.Send(window_message::ExitSizeMove);
+    windows_.Send(window_message::kEnterSizeMove);
+    windows_.pointer = point;
+    windows_.Send(window_message::kMoving, 0, reinterpret_cast<intptr_t>(&proposed));
+    windows_.windowRect = proposed;
+    windows_.Send(window_message::kExitSizeMove);
     return proposed;
   }
   PixelRect FloatingRect() const {
-    return {bar.FloatLeft, bar.FloatTop, bar.FloatRight, bar.FloatBottom};
+    return {bar_.FloatLeft, bar_.FloatTop, bar_.FloatRight, bar_.FloatBottom};
   }
 };
 
@@ -43,11 +43,11 @@ struct ProposalCase {
 class ProposalTest : public DraggingTest, public ::testing::WithParamInterface<ProposalCase> {};
 
 TEST_P(ProposalTest, FollowsThePointerAmongTheAllowedPlaces) {
-  bar.AllowedEdges = GetParam().allowed;
-  bar.Extends(form);
-  bar.SetEdge(AppBarPlace::EdgeLeft);
-  if (GetParam().control) windows.keysDown.insert(virtual_key::Control);
-  EXPECT_EQ(bar.ProposedPlace(GetParam().point), GetParam().expected);
+  bar_.AllowedEdges = GetParam().allowed;
+  bar_.Extends(form_);
+  bar_.SetEdge(AppBarPlace::EdgeLeft);
+  if (GetParam().control) windows_.keysDown.insert(virtual_key::kControl);
+  EXPECT_EQ(bar_.ProposedPlace(GetParam().point), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,56 +71,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DraggingTest, TheWorkAreaDecidesWhereFloatingBegins) {
-  bar.Extends(form);
-  windows.workArea = {0, 0, 836, 768};  // the scroll bars take 16 more all round
-  EXPECT_EQ(bar.EdgeFromPoint(AllowAll, {820, 400}), AppBarPlace::EdgeFloat);
-  EXPECT_EQ(bar.EdgeFromPoint(AllowAll, {821, 400}), AppBarPlace::EdgeRight);
+  bar_.Extends(form_);
+  windows_.workArea = {0, 0, 836, 768};  // the scroll bars take 16 more all round
+  EXPECT_EQ(bar_.EdgeFromPoint(AllowAll, {820, 400}), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(bar_.EdgeFromPoint(AllowAll, {821, 400}), AppBarPlace::EdgeRight);
 }
 
 TEST_F(DraggingTest, TurningToFloatingCentresTheSavedSizeUnderThePointer) {
-  bar.Extends(form);
-  bar.FloatLeft = 0;
-  bar.FloatTop = 0;
-  bar.FloatRight = 300;
-  bar.FloatBottom = 200;
-  windows.Send(window_message::EnterSizeMove);
-  windows.pointer = {600, 400};
+  bar_.Extends(form_);
+  bar_.FloatLeft = 0;
+  bar_.FloatTop = 0;
+  bar_.FloatRight = 300;
+  bar_.FloatBottom = 200;
+  windows_.Send(window_message::kEnterSizeMove);
+  windows_.pointer = {600, 400};
   PixelRect rect{836, 0, 1024, 768};
-  EXPECT_EQ(windows.Send(window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect)), 0);
+  EXPECT_EQ(windows_.Send(window_message::kMoving, 0, reinterpret_cast<intptr_t>(&rect)), 0);
   EXPECT_EQ(rect, (PixelRect{450, 400, 750, 600}));
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.style, WindowStyleCaption | WindowStyleSysMenu);
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.style, kWindowStyleCaption | kWindowStyleSysMenu);
 
   // Floating on: the system's own drag rectangle stands.
-  windows.pointer = {610, 420};
+  windows_.pointer = {610, 420};
   rect = {460, 420, 760, 620};
-  windows.Send(window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect));
+  windows_.Send(window_message::kMoving, 0, reinterpret_cast<intptr_t>(&rect));
   EXPECT_EQ(rect, (PixelRect{460, 420, 760, 620}));
 
   // Back near an edge: the docked rectangle there, without the caption.
-  windows.pointer = {512, 2};
-  windows.Send(window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect));
+  windows_.pointer = {512, 2};
+  windows_.Send(window_message::kMoving, 0, reinterpret_cast<intptr_t>(&rect));
   EXPECT_EQ(rect, (PixelRect{0, 0, 1024, 188}));
-  EXPECT_EQ(windows.style, 0u);
+  EXPECT_EQ(windows_.style, 0u);
 }
 
 TEST_F(DraggingTest, TheGuideSnapsBackToTheRightEdgeAndKeepsItsWidth) {
   ExtendsAsGuide();
   const PixelRect shown = DragTo({100, 100}, {0, 0, 188, 768});
   EXPECT_EQ(shown, (PixelRect{836, 0, 1024, 768}));
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeRight);
-  EXPECT_EQ(bar.DockedWidth, 188);
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeRight);
+  EXPECT_EQ(bar_.DockedWidth, 188);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 836, 768}));
 }
 
 TEST_F(DraggingTest, ADragToAnotherEdgeDocksThere) {
-  bar.Extends(form);
+  bar_.Extends(form_);
   DragTo({512, 3}, {700, 0, 888, 768});
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeTop);
-  EXPECT_EQ(windows.windowRect, (PixelRect{0, 0, 1024, 188}));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 188, 1024, 768}));
-  EXPECT_EQ(bar.DockedWidth, 188);
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeTop);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{0, 0, 1024, 188}));
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 188, 1024, 768}));
+  EXPECT_EQ(bar_.DockedWidth, 188);
 }
 
 struct ReleaseCase {
@@ -134,18 +134,18 @@ class ReleaseToFloatingTest : public DraggingTest,
                               public ::testing::WithParamInterface<ReleaseCase> {};
 
 TEST_P(ReleaseToFloatingTest, KeepsTheFinalCornerAndASizeThatFits) {
-  bar.Extends(form);
-  bar.SetEdge(GetParam().from);
-  windows.workArea = {0, 0, 1024, 738};
-  windows.Send(window_message::EnterSizeMove);
-  windows.keysDown.insert(virtual_key::Control);
-  PixelRect rect = windows.windowRect;
-  windows.Send(window_message::Moving, 0, reinterpret_cast<intptr_t>(&rect));
-  windows.windowRect = GetParam().finalRect;
-  windows.Send(window_message::ExitSizeMove);
+  bar_.Extends(form_);
+  bar_.SetEdge(GetParam().from);
+  windows_.workArea = {0, 0, 1024, 738};
+  windows_.Send(window_message::kEnterSizeMove);
+  windows_.keysDown.insert(virtual_key::kControl);
+  PixelRect rect = windows_.windowRect;
+  windows_.Send(window_message::kMoving, 0, reinterpret_cast<intptr_t>(&rect));
+  windows_.windowRect = GetParam().finalRect;
+  windows_.Send(window_message::kExitSizeMove);
   EXPECT_EQ(FloatingRect(), GetParam().expectedFloating);
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.windowRect, GetParam().expectedFloating);
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.windowRect, GetParam().expectedFloating);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DraggingTest, AResizeOnTheEdgeKeepsTheNewWidth) {
-  bar.Extends(form);
-  bar.SetEdge(AppBarPlace::EdgeLeft);
-  windows.Send(window_message::EnterSizeMove);
-  windows.windowRect = {0, 0, 250, 768};
-  windows.Send(window_message::ExitSizeMove);
-  EXPECT_EQ(bar.DockedWidth, 250);
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeLeft);
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{250, 0, 1024, 768}));
+  bar_.Extends(form_);
+  bar_.SetEdge(AppBarPlace::EdgeLeft);
+  windows_.Send(window_message::kEnterSizeMove);
+  windows_.windowRect = {0, 0, 250, 768};
+  windows_.Send(window_message::kExitSizeMove);
+  EXPECT_EQ(bar_.DockedWidth, 250);
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeLeft);
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{250, 0, 1024, 768}));
 }
 
 struct SizingCase {
@@ -180,31 +180,31 @@ struct SizingCase {
 class SizingStepTest : public DraggingTest, public ::testing::WithParamInterface<SizingCase> {};
 
 TEST_P(SizingStepTest, RoundsToWholeStepsMovingTheDraggedSide) {
-  bar.Extends(form);
-  bar.HorzSizeInc = 10;
-  bar.VertSizeInc = 0;
+  bar_.Extends(form_);
+  bar_.HorzSizeInc = 10;
+  bar_.VertSizeInc = 0;
   PixelRect rect = GetParam().dragged;
-  EXPECT_EQ(windows.Send(window_message::Sizing, GetParam().side, reinterpret_cast<intptr_t>(&rect)), 0);
+  EXPECT_EQ(windows_.Send(window_message::kSizing, GetParam().side, reinterpret_cast<intptr_t>(&rect)), 0);
   EXPECT_EQ(rect, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, SizingStepTest,
-    ::testing::Values(SizingCase{sizing_side::Right, {100, 0, 114, 50}, {100, 0, 110, 50}},
-                      SizingCase{sizing_side::Right, {100, 0, 115, 50}, {100, 0, 120, 50}},
-                      SizingCase{sizing_side::Left, {100, 0, 114, 50}, {104, 0, 114, 50}},
-                      SizingCase{sizing_side::BottomLeft, {100, 0, 115, 53}, {95, 0, 115, 53}},
+    ::testing::Values(SizingCase{sizing_side::kRight, {100, 0, 114, 50}, {100, 0, 110, 50}},
+                      SizingCase{sizing_side::kRight, {100, 0, 115, 50}, {100, 0, 120, 50}},
+                      SizingCase{sizing_side::kLeft, {100, 0, 114, 50}, {104, 0, 114, 50}},
+                      SizingCase{sizing_side::kBottomLeft, {100, 0, 115, 53}, {95, 0, 115, 53}},
                       SizingCase{9, {100, 0, 115, 53}, {100, 0, 115, 53}}));
 
 TEST_F(DraggingTest, StepsCountFromTheMinimumOfThePlace) {
-  bar.Extends(form);
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  bar.MinFloatWidth = 3;
-  bar.MinFloatHeight = 100;
-  bar.HorzSizeInc = 10;
-  bar.VertSizeInc = 50;
+  bar_.Extends(form_);
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  bar_.MinFloatWidth = 3;
+  bar_.MinFloatHeight = 100;
+  bar_.HorzSizeInc = 10;
+  bar_.VertSizeInc = 50;
   PixelRect rect{0, 0, 17, 174};  // 14 above 3 and 74 above 100: one step each
-  windows.Send(window_message::Sizing, sizing_side::TopRight, reinterpret_cast<intptr_t>(&rect));
+  windows_.Send(window_message::kSizing, sizing_side::kTopRight, reinterpret_cast<intptr_t>(&rect));
   EXPECT_EQ(rect, (PixelRect{0, 24, 13, 174}));
 }
 
@@ -217,18 +217,18 @@ struct LimitCase {
 class MinMaxTest : public DraggingTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(MinMaxTest, LimitsFollowThePlace) {
-  bar.MinDockedWidth = 40;
-  bar.MinDockedHeight = 30;
-  bar.MinFloatWidth = 20;
-  bar.MinFloatHeight = 10;
-  bar.Extends(form);
-  bar.SetEdge(GetParam().place);
+  bar_.MinDockedWidth = 40;
+  bar_.MinDockedHeight = 30;
+  bar_.MinFloatWidth = 20;
+  bar_.MinFloatHeight = 10;
+  bar_.Extends(form_);
+  bar_.SetEdge(GetParam().place);
   MinMaxInfo info{};
-  info.MaxSize = {7, 7};
-  EXPECT_EQ(windows.Send(window_message::GetMinMaxInfo, 0, reinterpret_cast<intptr_t>(&info)), 0);
-  EXPECT_EQ(info.MinTrackSize, GetParam().minimum);
-  EXPECT_EQ(info.MaxTrackSize, GetParam().maximum);
-  EXPECT_EQ(info.MaxSize, (PixelPoint{7, 7}));
+  info.maxSize = {7, 7};
+  EXPECT_EQ(windows_.Send(window_message::kGetMinMaxInfo, 0, reinterpret_cast<intptr_t>(&info)), 0);
+  EXPECT_EQ(info.minTrackSize, GetParam().minimum);
+  EXPECT_EQ(info.maxTrackSize, GetParam().maximum);
+  EXPECT_EQ(info.maxSize, (PixelPoint{7, 7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,21 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
 class HitTestTest : public DraggingTest {
  protected:
   intptr_t HitTest(intptr_t ownAnswer, PixelPoint point) {
-    windows.ownProcedure.answer = ownAnswer;
-    return windows.Send(window_message::NcHitTest, 0, static_cast<intptr_t>(PackPoint(point)));
+    windows_.ownProcedure.answer = ownAnswer;
+    return windows_.Send(window_message::kNcHitTest, 0, static_cast<intptr_t>(PackPoint(point)));
   }
 };
 
 TEST_F(HitTestTest, APrimaryPressOnTheInsideMovesTheWindow) {
-  bar.Extends(form);
-  EXPECT_EQ(HitTest(hit_test::Client, {900, 10}), hit_test::Client);
-  windows.keysDown.insert(virtual_key::LeftButton);
-  EXPECT_EQ(HitTest(hit_test::Client, {900, 10}), hit_test::Caption);
-  EXPECT_EQ(HitTest(hit_test::Nowhere, {900, 10}), hit_test::Nowhere);
-  windows.buttonsSwapped = true;
-  EXPECT_EQ(HitTest(hit_test::Client, {900, 10}), hit_test::Client);
-  windows.keysDown.insert(virtual_key::RightButton);
-  EXPECT_EQ(HitTest(hit_test::Client, {900, 10}), hit_test::Caption);
+  bar_.Extends(form_);
+  EXPECT_EQ(HitTest(hit_test::kClient, {900, 10}), hit_test::kClient);
+  windows_.keysDown.insert(virtual_key::kLeftButton);
+  EXPECT_EQ(HitTest(hit_test::kClient, {900, 10}), hit_test::kCaption);
+  EXPECT_EQ(HitTest(hit_test::kNowhere, {900, 10}), hit_test::kNowhere);
+  windows_.buttonsSwapped = true;
+  EXPECT_EQ(HitTest(hit_test::kClient, {900, 10}), hit_test::kClient);
+  windows_.keysDown.insert(virtual_key::kRightButton);
+  EXPECT_EQ(HitTest(hit_test::kClient, {900, 10}), hit_test::kCaption);
 }
 
 struct FloatingBorderCase {
@@ -268,14 +268,14 @@ class FloatingBorderTest : public HitTestTest,
                            public ::testing::WithParamInterface<FloatingBorderCase> {};
 
 TEST_P(FloatingBorderTest, SizesOnlyAlongTheStepsItHas) {
-  bar.Extends(form);
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  bar.HorzSizeInc = GetParam().horz;
-  bar.VertSizeInc = GetParam().vert;
+  bar_.Extends(form_);
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  bar_.HorzSizeInc = GetParam().horz;
+  bar_.VertSizeInc = GetParam().vert;
   std::vector<intptr_t> answers;
-  for (const intptr_t code : {hit_test::Left, hit_test::Right, hit_test::Top, hit_test::TopLeft,
-                              hit_test::TopRight, hit_test::Bottom, hit_test::BottomLeft,
-                              hit_test::BottomRight}) {
+  for (const intptr_t code : {hit_test::kLeft, hit_test::kRight, hit_test::kTop, hit_test::kTopLeft,
+                              hit_test::kTopRight, hit_test::kBottom, hit_test::kBottomLeft,
+                              hit_test::kBottomRight}) {
     answers.push_back(HitTest(code, {150, 150}));
   }
   EXPECT_EQ(answers, GetParam().expected);
@@ -285,10 +285,10 @@ using namespace hit_test;  // NOLINT: the table reads as the codes
 INSTANTIATE_TEST_SUITE_P(
     Steps, FloatingBorderTest,
     ::testing::Values(
-        FloatingBorderCase{1, 1, {Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight}},
-        FloatingBorderCase{0, 1, {Border, Border, Top, Top, Top, Bottom, Bottom, Bottom}},
-        FloatingBorderCase{1, 0, {Left, Right, Border, Left, Right, Border, Left, Right}},
-        FloatingBorderCase{0, 0, {Border, Border, Border, Border, Border, Border, Border, Border}}));
+        FloatingBorderCase{1, 1, {kLeft, kRight, kTop, kTopLeft, kTopRight, kBottom, kBottomLeft, kBottomRight}},
+        FloatingBorderCase{0, 1, {kBorder, kBorder, kTop, kTop, kTop, kBottom, kBottom, kBottom}},
+        FloatingBorderCase{1, 0, {kLeft, kRight, kBorder, kLeft, kRight, kBorder, kLeft, kRight}},
+        FloatingBorderCase{0, 0, {kBorder, kBorder, kBorder, kBorder, kBorder, kBorder, kBorder, kBorder}}));
 
 struct DockedBorderCase {
   const char* name;
@@ -300,10 +300,10 @@ struct DockedBorderCase {
 class DockedBorderTest : public HitTestTest, public ::testing::WithParamInterface<DockedBorderCase> {};
 
 TEST_P(DockedBorderTest, SizesOnlyAtTheInnerBorder) {
-  windows.frame = 4;
-  bar.Extends(form);
-  bar.SetEdge(GetParam().edge);
-  EXPECT_EQ(HitTest(hit_test::TopLeft, GetParam().point), GetParam().expected);
+  windows_.frame = 4;
+  bar_.Extends(form_);
+  bar_.SetEdge(GetParam().edge);
+  EXPECT_EQ(HitTest(hit_test::kTopLeft, GetParam().point), GetParam().expected);
 }
 
 // Docked with a 4-pixel frame: left (0, 0, 188, 768), inside (4, 4, 184, 764);
@@ -311,26 +311,26 @@ TEST_P(DockedBorderTest, SizesOnlyAtTheInnerBorder) {
 // (4, 4, 1020, 184); bottom (0, 580, 1024, 768), inside (4, 584, 1020, 764).
 INSTANTIATE_TEST_SUITE_P(
     Cases, DockedBorderTest,
-    ::testing::Values(DockedBorderCase{"LeftInner", AppBarPlace::EdgeLeft, {186, 2}, Right},
-                      DockedBorderCase{"LeftOuter", AppBarPlace::EdgeLeft, {1, 2}, Border},
-                      DockedBorderCase{"RightInner", AppBarPlace::EdgeRight, {837, 300}, Left},
-                      DockedBorderCase{"RightOuter", AppBarPlace::EdgeRight, {1022, 300}, Border},
-                      DockedBorderCase{"TopInner", AppBarPlace::EdgeTop, {10, 186}, Bottom},
-                      DockedBorderCase{"BottomInner", AppBarPlace::EdgeBottom, {10, 581}, Top},
-                      DockedBorderCase{"BottomOuter", AppBarPlace::EdgeBottom, {10, 766}, Border}),
+    ::testing::Values(DockedBorderCase{"LeftInner", AppBarPlace::EdgeLeft, {186, 2}, kRight},
+                      DockedBorderCase{"LeftOuter", AppBarPlace::EdgeLeft, {1, 2}, kBorder},
+                      DockedBorderCase{"RightInner", AppBarPlace::EdgeRight, {837, 300}, kLeft},
+                      DockedBorderCase{"RightOuter", AppBarPlace::EdgeRight, {1022, 300}, kBorder},
+                      DockedBorderCase{"TopInner", AppBarPlace::EdgeTop, {10, 186}, kBottom},
+                      DockedBorderCase{"BottomInner", AppBarPlace::EdgeBottom, {10, 581}, kTop},
+                      DockedBorderCase{"BottomOuter", AppBarPlace::EdgeBottom, {10, 766}, kBorder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HitTestTest, ADockedBarWithoutAStepHasNoSizingBorder) {
-  windows.frame = 4;
-  bar.HorzSizeInc = 0;
-  bar.Extends(form);
-  EXPECT_EQ(HitTest(hit_test::Left, {837, 300}), hit_test::Border);
-  bar.HorzSizeInc = 1;
-  bar.VertSizeInc = 0;
-  EXPECT_EQ(HitTest(hit_test::Left, {837, 300}), hit_test::Left);
-  bar.SetEdge(AppBarPlace::EdgeTop);
-  EXPECT_EQ(HitTest(hit_test::Bottom, {10, 186}), hit_test::Border);
+  windows_.frame = 4;
+  bar_.HorzSizeInc = 0;
+  bar_.Extends(form_);
+  EXPECT_EQ(HitTest(hit_test::kLeft, {837, 300}), hit_test::kBorder);
+  bar_.HorzSizeInc = 1;
+  bar_.VertSizeInc = 0;
+  EXPECT_EQ(HitTest(hit_test::kLeft, {837, 300}), hit_test::kLeft);
+  bar_.SetEdge(AppBarPlace::EdgeTop);
+  EXPECT_EQ(HitTest(hit_test::kBottom, {10, 186}), hit_test::kBorder);
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

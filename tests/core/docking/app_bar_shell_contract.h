@@ -14,7 +14,7 @@
 
 #include "core/docking/app_bar_shell.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 // Gives the contract two bars on a 1024 x 768 screen, each with the shell it
 // talks to (the same one, or one each as two programs would have), and
@@ -77,24 +77,24 @@ inline void OneAutoHideBarPerEdge(AppBarShellHarness& h) {
   const auto right = AppBarPlace::EdgeRight;
   using Code = AppBarMessageCode;
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, second, right), 0u);
-  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, AppBarClaim), 0u);
-  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, AppBarClaim), 0u) << "claiming again";
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, kAppBarClaim), 0u);
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, kAppBarClaim), 0u) << "claiming again";
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, second, right), first);
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, second, AppBarPlace::EdgeLeft), 0u);
-  EXPECT_EQ(Send(h, Code::SetAutoHideBar, second, right, AppBarClaim), 0u);
-  EXPECT_EQ(Send(h, Code::SetAutoHideBar, second, right, AppBarRelease), 0u);
+  EXPECT_EQ(Send(h, Code::SetAutoHideBar, second, right, kAppBarClaim), 0u);
+  EXPECT_EQ(Send(h, Code::SetAutoHideBar, second, right, kAppBarRelease), 0u);
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, second, right), first);
-  EXPECT_NE(Send(h, Code::SetAutoHideBar, second, AppBarPlace::EdgeLeft, AppBarClaim), 0u);
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, second, AppBarPlace::EdgeLeft, kAppBarClaim), 0u);
 
-  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, AppBarRelease), 0u);
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, right, kAppBarRelease), 0u);
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, first, right), 0u);
-  EXPECT_NE(Send(h, Code::SetAutoHideBar, second, right, AppBarClaim), 0u);
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, second, right, kAppBarClaim), 0u);
   EXPECT_EQ(Send(h, Code::GetAutoHideBar, first, right), second);
 }
 
 inline void NoAutoHideSlotOffTheEdges(AppBarShellHarness& h) {
   for (const auto place : {AppBarPlace::EdgeNone, AppBarPlace::EdgeFloat}) {
-    EXPECT_EQ(Send(h, AppBarMessageCode::SetAutoHideBar, h.FirstBar(), place, AppBarClaim), 0u);
+    EXPECT_EQ(Send(h, AppBarMessageCode::SetAutoHideBar, h.FirstBar(), place, kAppBarClaim), 0u);
     EXPECT_EQ(Send(h, AppBarMessageCode::GetAutoHideBar, h.FirstBar(), place), 0u);
   }
 }
@@ -139,7 +139,7 @@ inline void AnEmptyRectangleOrRemovalFreesTheStrip(AppBarShellHarness& h) {
 
 inline const std::vector<ShellContractCase>& ShellContractCases() {
 #define ORVANE_SHELL_CONTRACT_CASE(name) {#name, shell_contract::name}
-  static const std::vector<ShellContractCase> cases = {
+  static const std::vector<ShellContractCase> kCases = {
       ORVANE_SHELL_CONTRACT_CASE(OneAutoHideBarPerEdge),
       ORVANE_SHELL_CONTRACT_CASE(NoAutoHideSlotOffTheEdges),
       ORVANE_SHELL_CONTRACT_CASE(QueriesStayClearOfOtherDocks),
@@ -147,7 +147,7 @@ inline const std::vector<ShellContractCase>& ShellContractCases() {
       ORVANE_SHELL_CONTRACT_CASE(AnEmptyRectangleOrRemovalFreesTheStrip),
   };
 #undef ORVANE_SHELL_CONTRACT_CASE
-  return cases;
+  return kCases;
 }
 
 class AppBarShellContract : public ::testing::TestWithParam<ShellContractCase> {};
@@ -165,7 +165,7 @@ inline std::string ShellContractCaseName(const ::testing::TestParamInfo<ShellCon
 // name AppBarShellContract must be visible where this is used.
 #define ORVANE_APP_BAR_SHELL_CONTRACT(prefix)                                             \
   INSTANTIATE_TEST_SUITE_P(prefix, AppBarShellContract,                                   \
-                           ::testing::ValuesIn(::orvane::testing::ShellContractCases()), \
-                           ::orvane::testing::ShellContractCaseName)
+                           ::testing::ValuesIn(::orvane::test_support::ShellContractCases()), \
+                           ::orvane::test_support::ShellContractCaseName)
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

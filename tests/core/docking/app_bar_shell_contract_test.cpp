@@ -5,7 +5,7 @@
 
 #include "support/fake_app_bar_shell.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 class FakeShellHarness : public AppBarShellHarness {
@@ -28,4 +28,4 @@ std::unique_ptr<AppBarShellHarness> MakeShellHarness() { return std::make_unique
 
 ORVANE_APP_BAR_SHELL_CONTRACT(Fake);
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

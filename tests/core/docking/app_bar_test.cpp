@@ -8,7 +8,7 @@
 
 #include "support/app_bar_fixture.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -16,28 +16,28 @@ using ::testing::IsEmpty;
 using AppBarTest = AppBarFixture;
 
 TEST_F(AppBarTest, DefaultsFollowTheScreenReadAtCreation) {
-  EXPECT_EQ(bar.MaxDockedWidth, 512);
-  EXPECT_EQ(bar.MaxDockedHeight, 384);
-  EXPECT_EQ(bar.MaxFloatWidth, 1024);
-  EXPECT_EQ(bar.MaxFloatHeight, 768);
-  EXPECT_EQ(bar.AllowedEdges, 31);
-  EXPECT_EQ(bar.DockedWidth, 188);
-  EXPECT_EQ(bar.TaskbarButton, TaskbarButtonWhenFloating);
-  EXPECT_TRUE(bar.AlwaysOnTop);
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeRight);
+  EXPECT_EQ(bar_.MaxDockedWidth, 512);
+  EXPECT_EQ(bar_.MaxDockedHeight, 384);
+  EXPECT_EQ(bar_.MaxFloatWidth, 1024);
+  EXPECT_EQ(bar_.MaxFloatHeight, 768);
+  EXPECT_EQ(bar_.AllowedEdges, 31);
+  EXPECT_EQ(bar_.DockedWidth, 188);
+  EXPECT_EQ(bar_.TaskbarButton, TaskbarButtonWhenFloating);
+  EXPECT_TRUE(bar_.AlwaysOnTop);
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeRight);
 
-  windows.screenWidth = 1023;
-  windows.screenHeight = 767;
-  TAppBar odd{docking.Ports(boxes)};
+  windows_.screenWidth = 1023;
+  windows_.screenHeight = 767;
+  TAppBar odd{docking_.Ports(boxes_)};
   EXPECT_EQ(odd.MaxDockedWidth, 511);
   EXPECT_EQ(odd.MaxDockedHeight, 383);
-  EXPECT_THAT(log, IsEmpty());
+  EXPECT_THAT(log_, IsEmpty());
 }
 
 TEST_F(AppBarTest, ExtendsDocksTheGuideOnTheRightEdge) {
-  clock.stepPerReading = 100;
+  clock_.stepPerReading = 100;
   ExtendsAsGuide();
-  EXPECT_THAT(log, ElementsAre(
+  EXPECT_THAT(log_, ElementsAre(
       "ABM_NEW 5",
       "ABM_GETAUTOHIDEBAR 0", "ABM_GETAUTOHIDEBAR 1", "ABM_GETAUTOHIDEBAR 2",
       "ABM_GETAUTOHIDEBAR 3",
@@ -55,66 +55,66 @@ TEST_F(AppBarTest, ExtendsDocksTheGuideOnTheRightEdge) {
       "SetWindowLong GWL_STYLE 0x0", "SetWindowPos flags 0x37",
       "ShowWindow SW_HIDE", "SetWindowLong GWL_EXSTYLE 0x0", "ShowWindow SW_SHOW",
       "DeleteMenu 0xF120", "DeleteMenu 0xF020", "DeleteMenu 0xF030"));
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
-  EXPECT_EQ((PixelRect{bar.FloatLeft, bar.FloatTop, bar.FloatRight, bar.FloatBottom}),
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 836, 768}));
+  EXPECT_EQ((PixelRect{bar_.FloatLeft, bar_.FloatTop, bar_.FloatRight, bar_.FloatBottom}),
             (PixelRect{100, 100, 300, 500}));
-  EXPECT_THAT(windows.systemMenu, IsEmpty());
-  EXPECT_THAT(boxes.shown, IsEmpty());
+  EXPECT_THAT(windows_.systemMenu, IsEmpty());
+  EXPECT_THAT(boxes_.shown, IsEmpty());
 }
 
 TEST_F(AppBarTest, AnotherBarOnTheEdgePushesTheGuideInward) {
-  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
-  shell.AddOtherBar(AppBarPlace::EdgeTop, 30);
+  shell_.AddOtherBar(AppBarPlace::EdgeRight, 50);
+  shell_.AddOtherBar(AppBarPlace::EdgeTop, 30);
   ExtendsAsGuide();
-  EXPECT_THAT(log, ::testing::Contains("ABM_SETPOS 2 (786,30,974,768)"));
-  EXPECT_EQ(windows.windowRect, (PixelRect{786, 30, 974, 768}));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 30, 786, 768}));
+  EXPECT_THAT(log_, ::testing::Contains("ABM_SETPOS 2 (786,30,974,768)"));
+  EXPECT_EQ(windows_.windowRect, (PixelRect{786, 30, 974, 768}));
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 30, 786, 768}));
 }
 
 TEST_F(AppBarTest, AttachRoundsTheFormsTwipsToFloatingPixels) {
-  form.placementOverridden = true;
-  form.placement = {2985, 1500.5, 2820, 3000};
-  bar.Extends(form);
-  EXPECT_EQ(bar.FloatLeft, 199);
-  EXPECT_EQ(bar.FloatTop, 100);    // 1500.5 rounds to 1500
-  EXPECT_EQ(bar.FloatRight, 387);  // 5805 / 15, truncated
-  EXPECT_EQ(bar.FloatBottom, 300);
+  form_.placementOverridden = true;
+  form_.placement = {2985, 1500.5, 2820, 3000};
+  bar_.Extends(form_);
+  EXPECT_EQ(bar_.FloatLeft, 199);
+  EXPECT_EQ(bar_.FloatTop, 100);    // 1500.5 rounds to 1500
+  EXPECT_EQ(bar_.FloatRight, 387);  // 5805 / 15, truncated
+  EXPECT_EQ(bar_.FloatBottom, 300);
 }
 
 TEST_F(AppBarTest, AutoHideConflictIsShownOnceAndTheBarReservesItsSpace) {
   constexpr WindowHandle kOtherBar = 0x99;
-  shell.autoHideBars[2] = kOtherBar;
-  bar.AutoHide = true;
+  shell_.autoHideBars[2] = kOtherBar;
+  bar_.AutoHide = true;
   ExtendsAsGuide();
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text,
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text,
             "There is already an auto hidden window on this edge.\n\r"
             "Only one auto hidden window is allowed on each edge.");
-  EXPECT_EQ(boxes.shown[0].icon, MessageBoxIcon::Information);
-  EXPECT_EQ(boxes.shown[0].buttons, MessageBoxButtons::Ok);
-  EXPECT_EQ(boxes.shown[0].title, "Guide");
-  EXPECT_FALSE(bar.AutoHide);
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
+  EXPECT_EQ(boxes_.shown[0].icon, MessageBoxIcon::Information);
+  EXPECT_EQ(boxes_.shown[0].buttons, MessageBoxButtons::Ok);
+  EXPECT_EQ(boxes_.shown[0].title, "Guide");
+  EXPECT_FALSE(bar_.AutoHide);
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 836, 768}));
 
-  bar.UpdateBar();
-  EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(shell.autoHideBars[2], kOtherBar);
+  bar_.UpdateBar();
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(shell_.autoHideBars[2], kOtherBar);
 }
 
 TEST_F(AppBarTest, AutoHideTakesEffectAtUpdateBarAndReservesNothing) {
   ExtendsAsGuide();
-  bar.AutoHide = true;
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
-  log.clear();
-  bar.UpdateBar();
-  EXPECT_THAT(log, ::testing::IsSupersetOf({"ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_SETAUTOHIDEBAR 2 TRUE",
+  bar_.AutoHide = true;
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
+  log_.clear();
+  bar_.UpdateBar();
+  EXPECT_THAT(log_, ::testing::IsSupersetOf({"ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_SETAUTOHIDEBAR 2 TRUE",
                                             "ABM_SETPOS 0 (0,0,0,0)"}));
-  EXPECT_THAT(log, ::testing::Not(::testing::Contains(::testing::StartsWith("ABM_QUERYPOS"))));
+  EXPECT_THAT(log_, ::testing::Not(::testing::Contains(::testing::StartsWith("ABM_QUERYPOS"))));
   // Not yet shown: hidden with two border widths on the screen.
-  EXPECT_EQ(windows.windowRect, (PixelRect{1022, 0, 1210, 768}));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
-  EXPECT_EQ(shell.autoHideBars[2], FakeWindowApi::kWindow);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{1022, 0, 1210, 768}));
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+  EXPECT_EQ(shell_.autoHideBars[2], FakeWindowApi::kWindow);
 }
 
 struct AutoHidePlace {
@@ -127,11 +127,11 @@ class AdjustAutoHideRectTest : public AppBarFixture,
                                public ::testing::WithParamInterface<AutoHidePlace> {};
 
 TEST_P(AdjustAutoHideRectTest, PutsTheBarShownOrHidden) {
-  bar.Extends(form);
-  bar.AutoHide = true;
-  bar.SetEdge(GetParam().edge);
+  bar_.Extends(form_);
+  bar_.AutoHide = true;
+  bar_.SetEdge(GetParam().edge);
   PixelRect rect{10, 20, 10 + 188, 20 + 768};
-  EXPECT_TRUE(bar.AdjustAutoHideRect(GetParam().show, rect));
+  EXPECT_TRUE(bar_.AdjustAutoHideRect(GetParam().show, rect));
   EXPECT_EQ(rect, GetParam().expected);
 }
 
@@ -146,53 +146,53 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoHidePlace{AppBarPlace::EdgeBottom, true, {0, 0, 188, 768}}));
 
 TEST_F(AppBarTest, AdjustAutoHideRectLeavesOrdinaryFloatingAndDetachedBarsAlone) {
-  bar.Extends(form);
+  bar_.Extends(form_);
   const PixelRect original{10, 20, 30, 40};
   PixelRect rect = original;
-  EXPECT_FALSE(bar.AdjustAutoHideRect(true, rect));  // not auto-hide
-  bar.AutoHide = true;
+  EXPECT_FALSE(bar_.AdjustAutoHideRect(true, rect));  // not auto-hide
+  bar_.AutoHide = true;
   for (const AppBarPlace place : {AppBarPlace::EdgeFloat, AppBarPlace::EdgeNone}) {
-    bar.SetEdge(place);
-    EXPECT_FALSE(bar.AdjustAutoHideRect(false, rect));
+    bar_.SetEdge(place);
+    EXPECT_FALSE(bar_.AdjustAutoHideRect(false, rect));
   }
   EXPECT_EQ(rect, original);
 }
 
 TEST_F(AppBarTest, QueryDockedRectAsksTheShellUnlessAutoHide) {
-  bar.Extends(form);
-  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
-  log.clear();
+  bar_.Extends(form_);
+  shell_.AddOtherBar(AppBarPlace::EdgeRight, 50);
+  log_.clear();
   PixelRect rect;
-  bar.QueryDockedRect(AppBarPlace::EdgeRight, rect);
+  bar_.QueryDockedRect(AppBarPlace::EdgeRight, rect);
   EXPECT_EQ(rect, (PixelRect{786, 0, 974, 768}));
-  EXPECT_THAT(log, ElementsAre("ABM_QUERYPOS 2 (0,0,1024,768) -> (0,0,974,768)"));
+  EXPECT_THAT(log_, ElementsAre("ABM_QUERYPOS 2 (0,0,1024,768) -> (0,0,974,768)"));
 
-  log.clear();
-  bar.AutoHide = true;
-  bar.QueryDockedRect(AppBarPlace::EdgeBottom, rect);
+  log_.clear();
+  bar_.AutoHide = true;
+  bar_.QueryDockedRect(AppBarPlace::EdgeBottom, rect);
   EXPECT_EQ(rect, (PixelRect{0, 580, 1024, 768}));
-  EXPECT_THAT(log, IsEmpty());
+  EXPECT_THAT(log_, IsEmpty());
 
   const PixelRect floating{1, 2, 3, 4};
   rect = floating;
-  bar.QueryDockedRect(AppBarPlace::EdgeFloat, rect);
+  bar_.QueryDockedRect(AppBarPlace::EdgeFloat, rect);
   EXPECT_EQ(rect, floating);
 }
 
 TEST_F(AppBarTest, GetAutoHideEdgeFindsTheFirstEdgeThisWindowHolds) {
-  bar.Extends(form);
-  shell.autoHideBars = {0x99, FakeWindowApi::kWindow, FakeWindowApi::kWindow, 0};
-  EXPECT_EQ(bar.GetAutoHideEdge(), AppBarPlace::EdgeTop);
-  shell.autoHideBars = {0x99, 0, 0, 0};
-  EXPECT_EQ(bar.GetAutoHideEdge(), AppBarPlace::EdgeNone);
+  bar_.Extends(form_);
+  shell_.autoHideBars = {0x99, FakeWindowApi::kWindow, FakeWindowApi::kWindow, 0};
+  EXPECT_EQ(bar_.GetAutoHideEdge(), AppBarPlace::EdgeTop);
+  shell_.autoHideBars = {0x99, 0, 0, 0};
+  EXPECT_EQ(bar_.GetAutoHideEdge(), AppBarPlace::EdgeNone);
 }
 
 TEST_F(AppBarTest, FloatingReservesNothingAndShowsCaptionAndTaskbarButton) {
-  bar.SlideEffect = false;
+  bar_.SlideEffect = false;
   ExtendsAsGuide();
-  log.clear();
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  EXPECT_THAT(log, ElementsAre(
+  log_.clear();
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_THAT(log_, ElementsAre(
       "ABM_GETAUTOHIDEBAR 0", "ABM_GETAUTOHIDEBAR 1", "ABM_GETAUTOHIDEBAR 2",
       "ABM_SETAUTOHIDEBAR 2 FALSE",
       "ABM_SETPOS 5 (0,0,0,0)",
@@ -201,26 +201,26 @@ TEST_F(AppBarTest, FloatingReservesNothingAndShowsCaptionAndTaskbarButton) {
       "ABM_ACTIVATE 5",
       "SetWindowLong GWL_STYLE 0xC80000", "SetWindowPos flags 0x37",
       "ShowWindow SW_HIDE", "SetWindowLong GWL_EXSTYLE 0x40000", "ShowWindow SW_SHOW"));
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeFloat);
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeFloat);
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 1024, 768}));
 }
 
 TEST_F(AppBarTest, DetachGivesTheEdgeBackAndUpdateBarRemovesAgain) {
   ExtendsAsGuide();
-  log.clear();
-  bar.Detach();
+  log_.clear();
+  bar_.Detach();
   EXPECT_THAT(LogFrom("ABM_SETAUTOHIDEBAR"),
               ElementsAre("ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_REMOVE 5",
                           "SetWindowPos HWND_NOTOPMOST flags 0x13", "ABM_ACTIVATE 5"));
-  EXPECT_EQ(shell.WorkArea(), (PixelRect{0, 0, 1024, 768}));
-  EXPECT_EQ(shell.autoHideBars[2], 0u);
-  EXPECT_EQ(windows.procedure, &windows.ownProcedure);
+  EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 1024, 768}));
+  EXPECT_EQ(shell_.autoHideBars[2], 0u);
+  EXPECT_EQ(windows_.procedure, &windows_.ownProcedure);
 
-  log.clear();
-  bar.UpdateBar();
-  EXPECT_THAT(log, ::testing::Contains("ABM_REMOVE 5"));
-  EXPECT_EQ(bar.Edge(), AppBarPlace::EdgeNone);
-  EXPECT_EQ(windows.windowRect, (PixelRect{836, 0, 1024, 768}));
+  log_.clear();
+  bar_.UpdateBar();
+  EXPECT_THAT(log_, ::testing::Contains("ABM_REMOVE 5"));
+  EXPECT_EQ(bar_.Edge(), AppBarPlace::EdgeNone);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{836, 0, 1024, 768}));
 }
 
 struct ZOrderCase {
@@ -232,11 +232,11 @@ struct ZOrderCase {
 class ZOrderTest : public AppBarFixture, public ::testing::WithParamInterface<ZOrderCase> {};
 
 TEST_P(ZOrderTest, FollowsAlwaysOnTopAndFullScreenApps) {
-  bar.AlwaysOnTop = GetParam().alwaysOnTop;
-  bar.Extends(form);
-  log.clear();
-  windows.Send(AppBarNotifyMessage, AppBarNotification::FullScreenApp, GetParam().fullScreenApp);
-  EXPECT_THAT(log, ::testing::Contains(GetParam().expected));
+  bar_.AlwaysOnTop = GetParam().alwaysOnTop;
+  bar_.Extends(form_);
+  log_.clear();
+  windows_.Send(AppBarNotifyMessage, AppBarNotification::FullScreenApp, GetParam().fullScreenApp);
+  EXPECT_THAT(log_, ::testing::Contains(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZOrderTest,
@@ -246,47 +246,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZOrderTest,
                              ZOrderCase{true, 1, "SetWindowPos HWND_BOTTOM flags 0x13"}));
 
 TEST_F(AppBarTest, TaskbarButtonFollowsItsSetting) {
-  bar.SlideEffect = false;
-  bar.TaskbarButton = TaskbarButtonAlways;
-  bar.Extends(form);
-  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
-  bar.TaskbarButton = TaskbarButtonNever;
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.exStyle, 0u);
-  bar.TaskbarButton = TaskbarButtonWhenFloating;
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
-  bar.SetEdge(AppBarPlace::EdgeNone);
-  EXPECT_EQ(windows.exStyle, WindowExStyleAppWindow);
-  bar.SetEdge(AppBarPlace::EdgeLeft);
-  EXPECT_EQ(windows.exStyle, 0u);
+  bar_.SlideEffect = false;
+  bar_.TaskbarButton = TaskbarButtonAlways;
+  bar_.Extends(form_);
+  EXPECT_EQ(windows_.exStyle, kWindowExStyleAppWindow);
+  bar_.TaskbarButton = TaskbarButtonNever;
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.exStyle, 0u);
+  bar_.TaskbarButton = TaskbarButtonWhenFloating;
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.exStyle, kWindowExStyleAppWindow);
+  bar_.SetEdge(AppBarPlace::EdgeNone);
+  EXPECT_EQ(windows_.exStyle, kWindowExStyleAppWindow);
+  bar_.SetEdge(AppBarPlace::EdgeLeft);
+  EXPECT_EQ(windows_.exStyle, 0u);
 }
 
 TEST_F(AppBarTest, SlideEndsExactlyOnTheTarget) {
-  bar.Extends(form);
-  windows.windowRect = {100, 100, 300, 500};
-  clock.stepPerReading = 150;  // frames at 0, 150 and 300 ms
-  log.clear();
-  bar.SlideWindowTo({0, 0, 100, 50});
-  EXPECT_THAT(log, ElementsAre("SetWindowPos at 100,100 size 200x400 flags 0x34", "UpdateWindow",
+  bar_.Extends(form_);
+  windows_.windowRect = {100, 100, 300, 500};
+  clock_.stepPerReading = 150;  // frames at 0, 150 and 300 ms
+  log_.clear();
+  bar_.SlideWindowTo({0, 0, 100, 50});
+  EXPECT_THAT(log_, ElementsAre("SetWindowPos at 100,100 size 200x400 flags 0x34", "UpdateWindow",
                                "SetWindowPos at 63,63 size 163x269 flags 0x34", "UpdateWindow",
                                "SetWindowPos at 25,25 size 125x138 flags 0x34", "UpdateWindow",
                                "Form at 0,0 size 1500x750"));
 }
 
 TEST_F(AppBarTest, ASlideRestsBetweenFramesAndStillTakesItsTime) {
-  bar.Extends(form);
-  windows.windowRect = {100, 100, 300, 500};
-  clock.stepPerReading = 1;
-  const int64_t start = clock.now;
-  log.clear();
-  bar.SlideWindowTo({0, 0, 100, 50});
-  const auto frames = std::count(log.begin(), log.end(), "UpdateWindow");
+  bar_.Extends(form_);
+  windows_.windowRect = {100, 100, 300, 500};
+  clock_.stepPerReading = 1;
+  const int64_t start = clock_.now;
+  log_.clear();
+  bar_.SlideWindowTo({0, 0, 100, 50});
+  const auto frames = std::count(log_.begin(), log_.end(), "UpdateWindow");
   // One frame every 16 ms or a little more, against one a reading without rest.
   EXPECT_GE(frames, 20);
   EXPECT_LE(frames, 25);
-  EXPECT_GE(clock.now - start, 400);
-  EXPECT_EQ(log.back(), "Form at 0,0 size 1500x750");
+  EXPECT_GE(clock_.now - start, 400);
+  EXPECT_EQ(log_.back(), "Form at 0,0 size 1500x750");
 }
 
 struct ImmediateCase {
@@ -301,15 +301,15 @@ class ImmediatePlacementTest : public AppBarFixture,
                                public ::testing::WithParamInterface<ImmediateCase> {};
 
 TEST_P(ImmediatePlacementTest, IsOneMove) {
-  bar.Extends(form);
-  bar.SlideEffect = GetParam().slideEffect;
-  windows.dragFullWindows = GetParam().dragFullWindows;
-  windows.visible = GetParam().visible;
-  clock.stepPerReading = 10;
-  log.clear();
-  bar.SlideWindowTo(GetParam().target);
-  EXPECT_EQ(log.size(), 1u);
-  EXPECT_EQ(windows.windowRect, GetParam().target);
+  bar_.Extends(form_);
+  bar_.SlideEffect = GetParam().slideEffect;
+  windows_.dragFullWindows = GetParam().dragFullWindows;
+  windows_.visible = GetParam().visible;
+  clock_.stepPerReading = 10;
+  log_.clear();
+  bar_.SlideWindowTo(GetParam().target);
+  EXPECT_EQ(log_.size(), 1u);
+  EXPECT_EQ(windows_.windowRect, GetParam().target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,14 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppBarTest, CaptionStaysWhileDraggingAnOutline) {
-  bar.Extends(form);
-  windows.dragFullWindows = false;
-  EXPECT_EQ(windows.style, 0u);
-  bar.UpdateCaptionStyle(Dragging::Yes, AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.style, 0u);
-  bar.UpdateCaptionStyle(Dragging::No, AppBarPlace::EdgeFloat);
-  EXPECT_EQ(windows.style, WindowStyleCaption | WindowStyleSysMenu);
+  bar_.Extends(form_);
+  windows_.dragFullWindows = false;
+  EXPECT_EQ(windows_.style, 0u);
+  bar_.UpdateCaptionStyle(Dragging::Yes, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.style, 0u);
+  bar_.UpdateCaptionStyle(Dragging::No, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(windows_.style, kWindowStyleCaption | kWindowStyleSysMenu);
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -6,7 +6,7 @@
 
 #include "support/app_bar_fixture.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 using ::testing::Contains;
@@ -19,59 +19,59 @@ class CBAppBarTest : public AppBarFixture {
  protected:
   void SetUp() override {
     ExtendsAsGuide();
-    log.clear();
+    log_.clear();
   }
 };
 
 TEST_F(CBAppBarTest, UnlistedMessagesReachTheFormUnchanged) {
-  windows.ownProcedure.answer = 77;
-  EXPECT_EQ(windows.Send(0x000F, 3, 4), 77);
-  EXPECT_THAT(windows.ownProcedure.received,
+  windows_.ownProcedure.answer = 77;
+  EXPECT_EQ(windows_.Send(0x000F, 3, 4), 77);
+  EXPECT_THAT(windows_.ownProcedure.received,
               ElementsAre(RecordingWindowProcedure::Message{FakeWindowApi::kWindow, 0x000F, 3, 4}));
-  EXPECT_THAT(log, ElementsAre("form's procedure 0xF"));
+  EXPECT_THAT(log_, ElementsAre("form's procedure 0xF"));
 }
 
 class AnsweredByTheBarTest : public CBAppBarTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(AnsweredByTheBarTest, ReturnsZeroAndNeverReachesTheForm) {
-  windows.ownProcedure.answer = 77;
+  windows_.ownProcedure.answer = 77;
   // Room for whatever record the message points at.
   MinMaxInfo record{};
-  EXPECT_EQ(windows.Send(GetParam(), AppBarNotification::StateChange,
+  EXPECT_EQ(windows_.Send(GetParam(), AppBarNotification::StateChange,
                          reinterpret_cast<intptr_t>(&record)),
             0);
-  EXPECT_THAT(windows.ownProcedure.received, IsEmpty());
+  EXPECT_THAT(windows_.ownProcedure.received, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AnsweredByTheBarTest,
-                         ::testing::Values(window_message::GetMinMaxInfo, window_message::Sizing,
-                                           window_message::Moving, window_message::EnterSizeMove,
-                                           window_message::ExitSizeMove, AppBarNotifyMessage));
+                         ::testing::Values(window_message::kGetMinMaxInfo, window_message::kSizing,
+                                           window_message::kMoving, window_message::kEnterSizeMove,
+                                           window_message::kExitSizeMove, AppBarNotifyMessage));
 
 class PassedOnTest : public CBAppBarTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(PassedOnTest, ReachTheFormWhichAnswers) {
-  windows.ownProcedure.answer = 5;
-  EXPECT_EQ(windows.Send(GetParam()), 5);
-  EXPECT_EQ(windows.ownProcedure.received.size(), 1u);
+  windows_.ownProcedure.answer = 5;
+  EXPECT_EQ(windows_.Send(GetParam()), 5);
+  EXPECT_EQ(windows_.ownProcedure.received.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, PassedOnTest,
-                         ::testing::Values(window_message::NcMouseMove, window_message::Timer,
-                                           window_message::NcHitTest));
+                         ::testing::Values(window_message::kNcMouseMove, window_message::kTimer,
+                                           window_message::kNcHitTest));
 
 TEST_F(CBAppBarTest, ActivationAndMovesReachTheBarAfterTheForm) {
-  windows.Send(window_message::Activate, 1);
-  windows.Send(window_message::WindowPosChanged);
-  EXPECT_THAT(log, ElementsAre("form's procedure 0x6", "ABM_ACTIVATE 5",
+  windows_.Send(window_message::kActivate, 1);
+  windows_.Send(window_message::kWindowPosChanged);
+  EXPECT_THAT(log_, ElementsAre("form's procedure 0x6", "ABM_ACTIVATE 5",
                                "form's procedure 0x47", "ABM_WINDOWPOSCHANGED 5"));
 }
 
 TEST_F(CBAppBarTest, DeactivationStillActivatesWithTheShell) {
   for (const uintptr_t wParam : {uintptr_t{0}, uintptr_t{0x10000}}) {
-    log.clear();
-    windows.Send(window_message::Activate, wParam);
-    EXPECT_THAT(log, ElementsAre("form's procedure 0x6", "ABM_ACTIVATE 5"));
+    log_.clear();
+    windows_.Send(window_message::kActivate, wParam);
+    EXPECT_THAT(log_, ElementsAre("form's procedure 0x6", "ABM_ACTIVATE 5"));
   }
 }
 
@@ -79,43 +79,43 @@ TEST_F(CBAppBarTest, UnknownNotificationsDoNothing) {
   for (const uintptr_t code :
        {uintptr_t{AppBarNotification::StateChange}, uintptr_t{AppBarNotification::WindowArrange},
         uintptr_t{9}}) {
-    EXPECT_EQ(windows.Send(AppBarNotifyMessage, code, 1), 0);
+    EXPECT_EQ(windows_.Send(AppBarNotifyMessage, code, 1), 0);
   }
-  EXPECT_THAT(log, IsEmpty());
+  EXPECT_THAT(log_, IsEmpty());
 }
 
 TEST_F(CBAppBarTest, PositionChangesReDockAnOrdinaryBarOnly) {
-  shell.AddOtherBar(AppBarPlace::EdgeRight, 50);
-  windows.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
-  EXPECT_EQ(windows.windowRect, (PixelRect{786, 0, 974, 768}));
+  shell_.AddOtherBar(AppBarPlace::EdgeRight, 50);
+  windows_.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
+  EXPECT_EQ(windows_.windowRect, (PixelRect{786, 0, 974, 768}));
 
-  bar.AutoHide = true;
-  log.clear();
-  windows.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
-  EXPECT_THAT(log, IsEmpty());
+  bar_.AutoHide = true;
+  log_.clear();
+  windows_.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
+  EXPECT_THAT(log_, IsEmpty());
 
-  bar.AutoHide = false;
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  log.clear();
-  windows.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
-  EXPECT_THAT(log, IsEmpty());
+  bar_.AutoHide = false;
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  log_.clear();
+  windows_.Send(AppBarNotifyMessage, AppBarNotification::PosChanged);
+  EXPECT_THAT(log_, IsEmpty());
 }
 
 TEST_F(CBAppBarTest, FullScreenAppsReDockInAnyPlace) {
-  bar.SetEdge(AppBarPlace::EdgeFloat);
-  log.clear();
-  windows.Send(AppBarNotifyMessage, AppBarNotification::FullScreenApp, 1);
-  EXPECT_THAT(log, Contains("ABM_SETPOS 5 (0,0,0,0)"));
+  bar_.SetEdge(AppBarPlace::EdgeFloat);
+  log_.clear();
+  windows_.Send(AppBarNotifyMessage, AppBarNotification::FullScreenApp, 1);
+  EXPECT_THAT(log_, Contains("ABM_SETPOS 5 (0,0,0,0)"));
 }
 
 TEST_F(CBAppBarTest, AfterDetachTheFormGetsItsMessagesDirectly) {
-  bar.Detach();
-  log.clear();
-  windows.Send(window_message::Activate, 1);
-  windows.Send(window_message::GetMinMaxInfo);
-  EXPECT_THAT(log, ElementsAre("form's procedure 0x6", "form's procedure 0x24"));
-  EXPECT_THAT(log, Not(Contains(StartsWith("ABM_"))));
+  bar_.Detach();
+  log_.clear();
+  windows_.Send(window_message::kActivate, 1);
+  windows_.Send(window_message::kGetMinMaxInfo);
+  EXPECT_THAT(log_, ElementsAre("form's procedure 0x6", "form's procedure 0x24"));
+  EXPECT_THAT(log_, Not(Contains(StartsWith("ABM_"))));
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

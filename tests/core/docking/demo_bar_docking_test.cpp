@@ -4,7 +4,7 @@
 
 #include "support/fake_guide.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 TEST(DemoBarDockingTest, LoadDocksOnTheRightNotTopmostAndUnloadDetaches) {
@@ -14,8 +14,8 @@ TEST(DemoBarDockingTest, LoadDocksOnTheRightNotTopmostAndUnloadDetaches) {
   EXPECT_EQ(docking.windows.windowRect, (PixelRect{836, 0, 1024, 768}));
   EXPECT_EQ(docking.windows.zOrder, ZOrder::NotTopmost);
   EXPECT_EQ(docking.shell.WorkArea(), (PixelRect{0, 0, 836, 768}));
-  EXPECT_EQ(docking.windows.style & WindowStyleCaption, 0u);
-  EXPECT_EQ(docking.windows.exStyle & WindowExStyleAppWindow, 0u);
+  EXPECT_EQ(docking.windows.style & kWindowStyleCaption, 0u);
+  EXPECT_EQ(docking.windows.exStyle & kWindowExStyleAppWindow, 0u);
 
   guide.bar.FormUnload();
   EXPECT_EQ(docking.log.back(), "ABM_ACTIVATE 5");
@@ -39,4 +39,4 @@ TEST(DemoBarDockingTest, TheDockedWindowKeepsItsDesignWidthInTwipsAtEveryDensity
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

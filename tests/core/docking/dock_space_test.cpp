@@ -10,7 +10,7 @@ constexpr PixelRect kScreen{0, 0, 1024, 768};
 
 DeskSpace OneMonitorWithDocks() {
   DeskSpace desk{1024, 768, {}, {}};
-  desk.Docks = {WholeEdgeStrut(AppBarPlace::EdgeLeft, 10, 1024, 768),
+  desk.docks = {WholeEdgeStrut(AppBarPlace::EdgeLeft, 10, 1024, 768),
                 WholeEdgeStrut(AppBarPlace::EdgeTop, 20, 1024, 768),
                 WholeEdgeStrut(AppBarPlace::EdgeRight, 50, 1024, 768),
                 WholeEdgeStrut(AppBarPlace::EdgeBottom, 40, 1024, 768)};
@@ -31,11 +31,11 @@ class FreeDockRectTest : public ::testing::TestWithParam<FreeCase> {};
 
 TEST_P(FreeDockRectTest, KeepsClearOfTheOtherDocks) {
   const FreeCase& c = GetParam();
-  EXPECT_EQ(FreeDockRect({0, 0, c.desk.ScreenWidth, c.desk.ScreenHeight}, c.edge, c.desk), c.expected);
+  EXPECT_EQ(FreeDockRect({0, 0, c.desk.screenWidth, c.desk.screenHeight}, c.edge, c.desk), c.expected);
 }
 
 DeskSpace WithDock(DeskSpace desk, DockStrut dock) {
-  desk.Docks.push_back(dock);
+  desk.docks.push_back(dock);
   return desk;
 }
 
@@ -81,8 +81,8 @@ TEST(DockSpaceTest, StrutOfADockedRectReachesFromItsEdge) {
 
 TEST(DockSpaceTest, TheWorkAreaLosesTheDeepestStripOnEachEdge) {
   DeskSpace desk = OneMonitorWithDocks();
-  desk.Docks.push_back({AppBarPlace::EdgeRight, 238, 0, 767, false});
-  desk.Docks.push_back({AppBarPlace::EdgeTop, 3, 0, 1023, true});
+  desk.docks.push_back({AppBarPlace::EdgeRight, 238, 0, 767, false});
+  desk.docks.push_back({AppBarPlace::EdgeTop, 3, 0, 1023, true});
   EXPECT_EQ(WorkAreaLeftBy(desk), (PixelRect{10, 20, 786, 728}));
 }
 
@@ -93,12 +93,12 @@ TEST(DockSpaceTest, ABarSeesTheOthersStripsAndTheWorkAreaOffItsOwnEdges) {
       {9, {AppBarPlace::EdgeTop, 20, 0, 1023, true}}};
   // The work area also leaves out 25 pixels at the bottom, and the bar's own 188 on the right.
   const DeskSpace desk = DeskSeenBy(kBar, 1024, 768, {}, strips, {0, 20, 836, 743});
-  EXPECT_EQ(desk.Docks, (std::vector<DockStrut>{{AppBarPlace::EdgeTop, 20, 0, 1023, true},
+  EXPECT_EQ(desk.docks, (std::vector<DockStrut>{{AppBarPlace::EdgeTop, 20, 0, 1023, true},
                                                {AppBarPlace::EdgeTop, 20, 0, 1023, true},
                                                {AppBarPlace::EdgeBottom, 25, 0, 1023, true}}));
   EXPECT_EQ(FreeDockRect(kScreen, AppBarPlace::EdgeRight, desk), (PixelRect{0, 20, 1024, 743}));
   // Another bar sees the first one's strip, and no work area when none is published.
-  EXPECT_EQ(DeskSeenBy(3, 1024, 768, {}, strips, {}).Docks.size(), 2u);
+  EXPECT_EQ(DeskSeenBy(3, 1024, 768, {}, strips, {}).docks.size(), 2u);
 }
 
 TEST(DockSpaceTest, WithoutAMonitorOnAnEdgeTheScreenStandsIn) {

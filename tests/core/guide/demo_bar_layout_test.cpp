@@ -7,7 +7,7 @@ namespace orvane {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 
 class LayoutTest : public ::testing::Test {
  protected:
@@ -38,8 +38,8 @@ TEST_F(LayoutTest, TheDockedWindowStacksItsControlsFromTheTop) {
   EXPECT_EQ(placed.at(WindowControl::Scrolly),
             (std::pair<double, double>{112.5 + 90, scriptTop + (1095 - 900) / 2.0}));
   const int32_t menuTop = static_cast<int32_t>(scriptTop + 1095 + 60);
-  EXPECT_EQ(guide_.bar.Menu().MenuTop, menuTop);
-  EXPECT_EQ(guide_.bar.Menu().MenuHeight, 11520 - menuTop - 75);
+  EXPECT_EQ(guide_.bar.MenuForTest().MenuTop, menuTop);
+  EXPECT_EQ(guide_.bar.MenuForTest().MenuHeight, 11520 - menuTop - 75);
   // The main menu stands in that space, its first button one gap below its top.
   EXPECT_EQ(guide_.options[0].Left(), 210);
   const int32_t gap = (11520 - menuTop - 75 - 5 * 525) / 6;
@@ -71,8 +71,8 @@ TEST_F(LayoutTest, AnOpenSubMenuIsLaidOutBelowItsHeadingAtEveryResize) {
   guide_.FinishSlide();
   const int32_t headingBottom = guide_.options[1].Top() + 525;
   Resize(2820, 9000);
-  EXPECT_EQ(guide_.bar.Menu().MenuTop, headingBottom + 60);
-  EXPECT_EQ(guide_.bar.Menu().MenuHeight, 9000 - (headingBottom + 60) - 75);
+  EXPECT_EQ(guide_.bar.MenuForTest().MenuTop, headingBottom + 60);
+  EXPECT_EQ(guide_.bar.MenuForTest().MenuHeight, 9000 - (headingBottom + 60) - 75);
   EXPECT_GT(guide_.options[5].Top(), headingBottom + 60);
 }
 

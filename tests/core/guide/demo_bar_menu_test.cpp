@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 using Buttons = std::vector<int16_t>;
 
 class SectionMenuTest : public ::testing::Test {
@@ -28,7 +28,7 @@ class SectionMenuTest : public ::testing::Test {
 TEST_F(SectionMenuTest, TheMainMenuShowsAtLoadWithNothingPlaying) {
   EXPECT_EQ(guide_.VisibleButtons(), (Buttons{0, 1, 2, 3, 4}));
   EXPECT_THAT(guide_.Queue(), IsEmpty());
-  EXPECT_EQ(guide_.bar.HeadingIndex(), -1);
+  EXPECT_EQ(guide_.bar.HeadingIndexForTest(), -1);
 }
 
 TEST_F(SectionMenuTest, EachButtonQueuesItsClipAndPlaysIt) {
@@ -58,7 +58,7 @@ TEST_F(SectionMenuTest, EachButtonQueuesItsClipAndPlaysIt) {
     EXPECT_EQ(guide.Queue(), c.queue) << c.button;
     EXPECT_EQ(guide.OpenedClip(), c.queue.front()) << c.button;
     EXPECT_TRUE(guide.vid.Playing()) << c.button;
-    EXPECT_TRUE(guide.bar.Playback().IsPlaying) << c.button;
+    EXPECT_TRUE(guide.bar.PlaybackForTest().IsPlaying) << c.button;
     // While a clip plays only the close button can be used.
     EXPECT_EQ(guide.EnabledButtons(), (Buttons{4})) << c.button;
   }
@@ -82,14 +82,14 @@ TEST_F(SectionMenuTest, ASectionSlidesItsHeadingUpAndShowsItsSubMenu) {
     EXPECT_THAT(guide.Queue(), IsEmpty());
     guide.FinishSlide();
     EXPECT_EQ(guide.VisibleButtons(), c.visible) << c.section;
-    EXPECT_EQ(guide.bar.HeadingIndex(), c.section);
+    EXPECT_EQ(guide.bar.HeadingIndexForTest(), c.section);
     EXPECT_FALSE(guide.options[static_cast<size_t>(c.section)].Enabled());
     EXPECT_EQ(guide.Queue().empty() ? "" : guide.Queue().front(), std::string(c.plays));
   }
 }
 
 TEST_F(SectionMenuTest, TheHeadingRisesTenPixelsATickAndStopsSixtyTwipsBelowTheMenu) {
-  const int32_t menuTop = guide_.bar.Menu().MenuTop;
+  const int32_t menuTop = guide_.bar.MenuForTest().MenuTop;
   guide_.options[1].SetTop(menuTop + 60 + 1500);
   guide_.Click(1);
   std::vector<int32_t> tops;
@@ -105,13 +105,13 @@ TEST_F(SectionMenuTest, TheHeadingRisesTenPixelsATickAndStopsSixtyTwipsBelowTheM
   EXPECT_EQ(guide_.options[1].Top(), menuTop + 60);
   EXPECT_EQ(guide_.tmr.Interval(), std::chrono::milliseconds(20));
   // The sub-menu is laid out below the heading.
-  EXPECT_EQ(guide_.bar.Menu().MenuTop, menuTop + 60 + 525 + 60);
+  EXPECT_EQ(guide_.bar.MenuForTest().MenuTop, menuTop + 60 + 525 + 60);
 }
 
 TEST_F(SectionMenuTest, ClicksOnOtherSectionsAreRefusedWhileOneIsOpen) {
   guide_.Click(1);
   guide_.bar.sbOptions_Click(2);  // hidden: no click reaches it
-  EXPECT_EQ(guide_.bar.HeadingIndex(), 1);
+  EXPECT_EQ(guide_.bar.HeadingIndexForTest(), 1);
   guide_.FinishSlide();
   guide_.options[1].SetEnabled(true);
   guide_.Click(1);
@@ -134,10 +134,10 @@ TEST_F(SectionMenuTest, TheSiteWalkThroughStopsAtItsLastStep) {
   EXPECT_TRUE(std::filesystem::exists(shortcut));
 
   guide_.EndClip();
-  const size_t opened = guide_.vid.calls().opened.size();
+  const size_t opened = guide_.vid.Calls().opened.size();
   guide_.Click(10);
-  EXPECT_EQ(guide_.vid.calls().opened.size(), opened);
-  EXPECT_EQ(guide_.bar.Menu().SitesStep, 8);
+  EXPECT_EQ(guide_.vid.Calls().opened.size(), opened);
+  EXPECT_EQ(guide_.bar.MenuForTest().SitesStep, 8);
   guide_.Click(11);
   EXPECT_EQ(guide_.OpenedClip(), "byow8.");
 }
@@ -150,13 +150,13 @@ TEST_F(SectionMenuTest, TheOrderingWalkThroughStopsAtItsLastStepAndStartsOverWhe
   }
   EXPECT_EQ(guide_.OpenedClip(), "iecom5.");
   guide_.EndClip();
-  const size_t opened = guide_.vid.calls().opened.size();
+  const size_t opened = guide_.vid.Calls().opened.size();
   guide_.Click(13);
-  EXPECT_EQ(guide_.vid.calls().opened.size(), opened);
+  EXPECT_EQ(guide_.vid.Calls().opened.size(), opened);
 
   guide_.Click(15);
   Open(3);
-  EXPECT_EQ(guide_.bar.Menu().OrderingStep, 1);
+  EXPECT_EQ(guide_.bar.MenuForTest().OrderingStep, 1);
   EXPECT_EQ(guide_.OpenedClip(), "iecom1.");
 }
 
@@ -190,17 +190,17 @@ TEST_F(SectionMenuTest, ReturningToTheMainMenuLeavesThePlayingClipAlone) {
   guide_.vid.AdvanceFrames(3);
   guide_.bar.sbOptions_Click(9);
   EXPECT_EQ(guide_.VisibleButtons(), (Buttons{0, 1, 2, 3, 4}));
-  EXPECT_EQ(guide_.bar.HeadingIndex(), -1);
+  EXPECT_EQ(guide_.bar.HeadingIndexForTest(), -1);
   EXPECT_THAT(guide_.Queue(), ElementsAre("Getting Connected Overview."));
   EXPECT_TRUE(guide_.vid.Playing());
-  EXPECT_EQ(guide_.vid.calls().rewind, 0);
+  EXPECT_EQ(guide_.vid.Calls().rewind, 0);
   // The former heading is a button again.
   EXPECT_TRUE(guide_.options[1].Enabled());
 }
 
 TEST_F(SectionMenuTest, TheCloseButtonStartsTheCreditsThenClosesAtTheSecondClick) {
   guide_.Click(4);
-  EXPECT_TRUE(guide_.bar.Playback().ClosingCredits);
+  EXPECT_TRUE(guide_.bar.PlaybackForTest().ClosingCredits);
   EXPECT_THAT(guide_.Queue(), ElementsAre("credits."));
   EXPECT_EQ(guide_.OpenedClip(), "credits.");
   EXPECT_EQ(guide_.options[4].mouseOff, guide_.options[4].Highlight(1));

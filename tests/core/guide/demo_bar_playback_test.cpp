@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 
 class PlaybackTest : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ TEST_F(PlaybackTest, ACueFlashesItsButtonOnItsOwnFrame) {
   // A cue naming no button is skipped and holds the later ones back.
   guide_.vid.AdvanceFrames(19);
   EXPECT_EQ(guide_.options[2].flashes, 0);
-  EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 50);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 50);
 }
 
 TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {
@@ -42,7 +42,7 @@ TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {
   guide.Click(0);
   guide.vid.AdvanceFrames(41);
   EXPECT_EQ(guide.options[7].flashes, 1);
-  EXPECT_TRUE(guide.scrolly.HasLines());
+  EXPECT_TRUE(guide.scrolly.HasLinesForTest());
 }
 
 TEST_F(PlaybackTest, FlashFilesWithoutCuesOrWithBadOnesPlayWithoutFlashes) {

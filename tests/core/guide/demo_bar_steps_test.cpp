@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 using Clips = std::vector<std::string>;
 
 constexpr size_t kHave = 0, kHaveNot = 1, kDontKnow = 2;
@@ -36,7 +36,7 @@ class GuidedStepsTest : public ::testing::Test {
   Clips PlayThrough() {
     for (int clip = 0; clip < 30 && guide_.vid.Playing(); ++clip) guide_.EndClip();
     Clips names;
-    const auto& opened = guide_.vid.calls().opened;
+    const auto& opened = guide_.vid.Calls().opened;
     for (auto path = opened.begin() + 1; path != opened.end(); ++path) {
       const std::string prefix = guide_.OnCd("avis/");
       names.push_back(path->substr(prefix.size(), path->size() - prefix.size() - 3));
@@ -57,7 +57,7 @@ class GuidedStepsTest : public ::testing::Test {
   // The section is over: nothing plays, the menu works, the transport refuses.
   void ExpectSectionEnded() {
     EXPECT_FALSE(guide_.vid.Playing());
-    EXPECT_FALSE(guide_.bar.Playback().SectionActive);
+    EXPECT_FALSE(guide_.bar.PlaybackForTest().SectionActive);
     EXPECT_TRUE(guide_.options[5].Enabled());
     EXPECT_TRUE(guide_.view.inputAllowed);
   }
@@ -75,14 +75,14 @@ TEST_F(GuidedStepsTest, HardwareWithAModem) {
   EXPECT_EQ(guide_.modems.calls, 1);
   EXPECT_EQ(guide_.tests.runs, 1);
   // The test clip loops while its test runs, with input refused; the second pass is no test.
-  EXPECT_THAT(guide_.vid.calls().looping, ::testing::Contains(true));
+  EXPECT_THAT(guide_.vid.Calls().looping, ::testing::Contains(true));
   EXPECT_THAT(guide_.view.allowInputCalls, ElementsAre(false, true, false, true));
   EXPECT_EQ(guide_.AppData("Modem"), "True");
   EXPECT_EQ(guide_.AppData("Manu"), "Acme V.90");
   EXPECT_EQ(guide_.AppData("TestsDone"), "TRUE");
   EXPECT_TRUE(ReportWritten());
   EXPECT_NE(Report().find("Acme V.90"), std::string::npos);
-  EXPECT_EQ(guide_.bar.Playback().GuideState, TestRun::FoundModem);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().GuideState, TestRun::FoundModem);
   ExpectSectionEnded();
 }
 
@@ -119,7 +119,7 @@ TEST_F(GuidedStepsTest, HardwareWithoutDialUpNetworkingOnlySaysSo) {
   EXPECT_EQ(guide_.tests.runs, 0);
   EXPECT_FALSE(guide_.vid.Playing());
   // The section stays on and the menu locked until the user pauses.
-  EXPECT_TRUE(guide_.bar.Playback().SectionActive);
+  EXPECT_TRUE(guide_.bar.PlaybackForTest().SectionActive);
   EXPECT_FALSE(guide_.options[5].Enabled());
   guide_.pause.Click();
   EXPECT_TRUE(guide_.options[5].Enabled());
@@ -133,7 +133,7 @@ TEST_F(GuidedStepsTest, ProviderAnsweredWithAccessWritesTheReportBeforeTheNextCl
   EXPECT_NE(Report().find("You said that you had internet access"), std::string::npos);
   EXPECT_EQ(guide_.OpenedClip(), "getting connected ISP yes.");
   EXPECT_THAT(PlayThrough(), ElementsAre("getting connected ISP overview.", "getting connected ISP yes."));
-  EXPECT_THAT(guide_.bar.Results().IspNames, ElementsAre("You said that you had internet access"));
+  EXPECT_THAT(guide_.bar.ResultsForTest().IspNames, ElementsAre("You said that you had internet access"));
   EXPECT_EQ(guide_.AppData("ISP"), "You said that you had internet access");
   ExpectSectionEnded();
 }
@@ -189,7 +189,7 @@ TEST_F(GuidedStepsTest, MoreAboutFreeAccessThenCloseIsStoredAndStartsNothing) {
   EXPECT_EQ(guide_.AppData("FreeAccess"), "True");
   EXPECT_NE(Report().find("Yes"), std::string::npos);
   EXPECT_THAT(guide_.services.started, IsEmpty());
-  EXPECT_TRUE(guide_.bar.Results().MoreAboutFreeAccess);
+  EXPECT_TRUE(guide_.bar.ResultsForTest().MoreAboutFreeAccess);
 }
 
 TEST_F(GuidedStepsTest, AnInstallerThatCannotStartIsReported) {
@@ -286,7 +286,7 @@ TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) 
   guide_.tests.holdFinish = true;
   StartConnectSection(6);
   guide_.EndClip();
-  EXPECT_TRUE(guide_.bar.Playback().TestRunning);
+  EXPECT_TRUE(guide_.bar.PlaybackForTest().TestRunning);
   EXPECT_FALSE(guide_.view.inputAllowed);
   EXPECT_TRUE(guide_.vid.Looping());
   guide_.vid.AdvanceFrames(3 * FakeGuide::kClipFrames);
@@ -295,7 +295,7 @@ TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) 
 
   guide_.tests.FinishHeld();
   EXPECT_TRUE(guide_.view.inputAllowed);
-  EXPECT_FALSE(guide_.bar.Playback().TestRunning);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
   EXPECT_FALSE(guide_.vid.Looping());
   guide_.EndClip();
   EXPECT_EQ(guide_.OpenedClip(), "getting connected no modem.");
@@ -308,7 +308,7 @@ TEST_F(GuidedStepsTest, ATestThatFailsStillGivesInputBackAndFindsNothing) {
   StartConnectSection(8);
   EXPECT_EQ(PlayThrough().back(), "IF you are happy.");
   EXPECT_TRUE(guide_.view.inputAllowed);
-  EXPECT_FALSE(guide_.bar.Playback().TestRunning);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
   ExpectSectionEnded();
 }
 
@@ -318,7 +318,7 @@ TEST_F(GuidedStepsTest, AClipThatCannotBeOpenedEndsTheSectionWithAMessage) {
   guide_.EndClip();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].title, "Error 53 in vid_PlaybackEnded");
-  EXPECT_FALSE(guide_.bar.Playback().TestRunning);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
   ExpectSectionEnded();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 
 constexpr const char* kDialUpQuestion =
     "The guide has detected that you need an updated version\r\n"
@@ -27,7 +27,7 @@ TEST(ReturnSwitchTest, DashIAnywhereInAnyCaseOpensTheGettingConnectedMenu) {
     FakeGuide guide;
     guide.services.files.insert(guide.services.desktopFolder + "/connect to the internet.lnk");
     guide.Start(c.commandLine);
-    EXPECT_EQ(guide.bar.HeadingIndex(), c.opens ? 1 : -1) << c.commandLine;
+    EXPECT_EQ(guide.bar.HeadingIndexForTest(), c.opens ? 1 : -1) << c.commandLine;
     EXPECT_EQ(guide.tmr.Running(), c.opens) << c.commandLine;
     if (c.opens) {
       guide.FinishSlide();
@@ -100,7 +100,7 @@ TEST(MediaRootTest, TheRootHoldingTheCdMovesToTheFront) {
   FakeGuide guide;
   guide.services.cdDriveRoots = std::vector<std::string>{"/media/empty/", guide.CdRoot()};
   guide.bar.Display();
-  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot(), "/media/empty/"));
+  EXPECT_THAT(guide.bar.CdRootListForTest(), ElementsAre(guide.CdRoot(), "/media/empty/"));
   EXPECT_EQ(guide.bar.LocateMediaRoot(), guide.CdRoot());
 }
 
@@ -118,7 +118,7 @@ TEST(MediaRootTest, TheCdIsAskedForUntilItIsBack) {
   guide.Click(0);
   EXPECT_EQ(prompts, 3);
   EXPECT_EQ(guide.OpenedClip(), "introduction.");
-  EXPECT_THAT(guide.bar.CdRootList(), ElementsAre(guide.CdRoot()));
+  EXPECT_THAT(guide.bar.CdRootListForTest(), ElementsAre(guide.CdRoot()));
 }
 
 TEST(MediaRootTest, AClipStartWithAnEmptyQueueStillAsksForTheCd) {

@@ -9,7 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::FakeGuide;
+using test_support::FakeGuide;
 using Buttons = std::vector<int16_t>;
 
 constexpr int16_t kCtrlAlt = keys::kCtrl | keys::kAlt;
@@ -29,16 +29,16 @@ TEST(StartUpClipTest, TheIntroductionOpensOnceTheWindowIsPaintedUnlessASectionCa
     FakeGuide guide;
     guide.view.paintsAtOnce = false;
     guide.Start();
-    EXPECT_THAT(guide.vid.calls().opened, IsEmpty());
+    EXPECT_THAT(guide.vid.Calls().opened, IsEmpty());
     if (sectionFirst) guide.Click(0);
     guide.view.Paint();
-    EXPECT_THAT(guide.vid.calls().opened, ElementsAre(guide.OnCd("avis/introduction.avi")));
+    EXPECT_THAT(guide.vid.Calls().opened, ElementsAre(guide.OnCd("avis/introduction.avi")));
     EXPECT_EQ(guide.vid.Playing(), sectionFirst);
   }
 }
 
 TEST_F(TransportTest, BeforeAnySectionTheTransportOnlySaysSo) {
-  for (testing::FakeSoftButton* button : {&guide_.play, &guide_.pause, &guide_.rewind}) {
+  for (test_support::FakeSoftButton* button : {&guide_.play, &guide_.pause, &guide_.rewind}) {
     button->Click();
   }
   EXPECT_THAT(guide_.boxes.Texts(), ElementsAre("Please select a section to play videos.",
@@ -46,16 +46,16 @@ TEST_F(TransportTest, BeforeAnySectionTheTransportOnlySaysSo) {
                                                 "Please select a section to play videos."));
   EXPECT_EQ(guide_.boxes.shown[0].title, "ORVANE Guide");
   EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Information);
-  EXPECT_EQ(guide_.vid.calls().play, 0);
-  EXPECT_EQ(guide_.vid.calls().pause, 0);
-  EXPECT_EQ(guide_.vid.calls().rewind, 0);
+  EXPECT_EQ(guide_.vid.Calls().play, 0);
+  EXPECT_EQ(guide_.vid.Calls().pause, 0);
+  EXPECT_EQ(guide_.vid.Calls().rewind, 0);
 }
 
 TEST_F(TransportTest, PauseUnlocksTheMenuAndPlayLocksItAgain) {
   PlayOverview();
   guide_.pause.Click();
   EXPECT_FALSE(guide_.vid.Playing());
-  EXPECT_FALSE(guide_.bar.Playback().IsPlaying);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying);
   EXPECT_EQ(guide_.sliderView.lamp, Lamp::Red);
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   guide_.play.Click();
@@ -87,10 +87,10 @@ TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
   EXPECT_TRUE(guide_.vid.Playing());
   guide_.bar.FormKeyUp(keys::kEscape, 0);
   EXPECT_FALSE(guide_.vid.Playing());
-  EXPECT_FALSE(guide_.bar.Playback().IsPlaying);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying);
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   // Escape never sets the rate.
-  EXPECT_THAT(guide_.vid.calls().rates, IsEmpty());
+  EXPECT_THAT(guide_.vid.Calls().rates, IsEmpty());
 }
 
 TEST_F(TransportTest, RewindPlaysOnOrWaitsAtTheStart) {
@@ -114,33 +114,33 @@ TEST_F(TransportTest, ASliderMoveMakesTheNextCueTheFirstBeyondIt) {
   guide_.SetClip("introduction.", 700, "0:one\r\n300:two\r\n", "100:1\r\n450:2\r\n600:3\r\n");
   PlayOverview();
   guide_.bar.Slider_Repositioned(500);
-  EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 600);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 600);
   guide_.rewind.Click();
-  EXPECT_EQ(guide_.bar.Playback().NextCueFrame, 100);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 100);
 }
 
 TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
   PlayOverview();
-  const int playsBefore = guide_.vid.calls().play;
+  const int playsBefore = guide_.vid.Calls().play;
   for (int k = 0; k < 3; ++k) guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt);
-  EXPECT_EQ(guide_.bar.Playback().PlaybackRate, 1300);
-  EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300));
-  EXPECT_EQ(guide_.vid.calls().play, playsBefore + 3);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate, 1300);
+  EXPECT_THAT(guide_.vid.Calls().rates, ElementsAre(1100, 1200, 1300));
+  EXPECT_EQ(guide_.vid.Calls().play, playsBefore + 3);
 
   guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt | keys::kShift);
   guide_.bar.FormKeyUp(kKeypadPlus, keys::kCtrl);
-  EXPECT_EQ(guide_.vid.calls().rates.size(), 3u);
+  EXPECT_EQ(guide_.vid.Calls().rates.size(), 3u);
   guide_.bar.FormKeyUp('A', kCtrlAlt);
-  EXPECT_THAT(guide_.vid.calls().rates, ElementsAre(1100, 1200, 1300, 1300));
+  EXPECT_THAT(guide_.vid.Calls().rates, ElementsAre(1100, 1200, 1300, 1300));
 }
 
 TEST_F(TransportTest, TheRateGoesDownToZeroAndBelowAndBeforeASectionIsOnlySent) {
   for (int k = 0; k < 10; ++k) guide_.bar.FormKeyUp(kKeypadMinus, kCtrlAlt);
-  EXPECT_EQ(guide_.bar.Playback().PlaybackRate, 0);
-  EXPECT_EQ(guide_.vid.calls().rates.back(), 0);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate, 0);
+  EXPECT_EQ(guide_.vid.Calls().rates.back(), 0);
   guide_.bar.FormKeyUp(kKeypadMinus, kCtrlAlt);
-  EXPECT_EQ(guide_.vid.calls().rates.back(), -100);
-  EXPECT_EQ(guide_.vid.calls().play, 0);
+  EXPECT_EQ(guide_.vid.Calls().rates.back(), -100);
+  EXPECT_EQ(guide_.vid.Calls().play, 0);
   EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
 }
 

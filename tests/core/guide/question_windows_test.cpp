@@ -9,8 +9,8 @@
 namespace orvane {
 namespace {
 
-using testing::MessageBoxRecorder;
-using testing::ScriptedQuestionWindow;
+using test_support::MessageBoxRecorder;
+using test_support::ScriptedQuestionWindow;
 
 constexpr size_t kNow = 0, kMoreAbout = 1, kClose = 2;
 constexpr const char* kMoreAboutMessage =

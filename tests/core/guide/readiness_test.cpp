@@ -23,10 +23,10 @@ struct Bench {
     return found == settings.values.end() ? "(none)" : found->second;
   }
 
-  testing::InMemorySettingsStore settings;
-  testing::InMemoryRegistry registry;
-  testing::FakeModemDetector modems;
-  testing::FakeHttpProbe http;
+  test_support::InMemorySettingsStore settings;
+  test_support::InMemoryRegistry registry;
+  test_support::FakeModemDetector modems;
+  test_support::FakeHttpProbe http;
   Readiness readiness{{settings, registry, modems, http}};
 };
 

@@ -32,7 +32,7 @@ class ReportTest : public ::testing::Test {
   void WriteTemplate(std::string_view bytes) {
     std::ofstream(guide_.OnCd("flash/TelvarroToolkitReport.fla"), std::ios::binary) << bytes;
   }
-  testing::ReportOnFakes guide_;
+  test_support::ReportOnFakes guide_;
 };
 
 TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {

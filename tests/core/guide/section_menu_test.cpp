@@ -44,7 +44,7 @@ class SectionMenuOnFakesTest : public ::testing::Test {
   SectionMenuOnFakesTest() {
     form_.placementOverridden = true;
     form_.placement = {0, 0, 2820, 9000};
-    buttons_.fill(testing::FakeSoftButton(2400, 525));
+    buttons_.fill(test_support::FakeSoftButton(2400, 525));
     menu_.Load();
     menu_.LayOut(3000, 9000, 2820);
   }
@@ -79,23 +79,23 @@ class SectionMenuOnFakesTest : public ::testing::Test {
     return pointers;
   }
 
-  testing::ReportOnFakes fakes_;
-  testing::InMemorySettingsStore& settings_ = fakes_.settings;
-  testing::FolderSystemServices& services_ = fakes_.services;
-  testing::FakeDemoBarView view_;
+  test_support::ReportOnFakes fakes_;
+  test_support::InMemorySettingsStore& settings_ = fakes_.settings;
+  test_support::FolderSystemServices& services_ = fakes_.services;
+  test_support::FakeDemoBarView view_;
   std::vector<std::string> log_;
-  testing::FakeWindowApi windows_{log_};
-  testing::FakeAppBarForm form_{windows_, log_};
+  test_support::FakeWindowApi windows_{log_};
+  test_support::FakeAppBarForm form_{windows_, log_};
   RecordingHost host_;
-  std::array<testing::FakeSoftButton, kMenuButtonCount> buttons_;
-  testing::ManualTimer tmr_;
+  std::array<test_support::FakeSoftButton, kMenuButtonCount> buttons_;
+  test_support::ManualTimer tmr_;
   SectionMenu menu_{{services_, view_, form_, fakes_.readiness, fakes_.report, host_},
                     {Pointers(), tmr_}};
 };
 
 TEST_F(SectionMenuOnFakesTest, TheMainMenuShowsAtLoad) {
   EXPECT_EQ(Visible(), (Buttons{0, 1, 2, 3, 4}));
-  EXPECT_EQ(menu_.HeadingIndex(), -1);
+  EXPECT_EQ(menu_.HeadingIndexForTest(), -1);
   EXPECT_FALSE(tmr_.Running());
 }
 
@@ -153,7 +153,7 @@ TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
       {3, {3, 13, 14, 15}},
   };
   for (const auto& c : cases) {
-    const int32_t menuTop = menu_.State().MenuTop;
+    const int32_t menuTop = menu_.StateForTest().MenuTop;
     buttons_[static_cast<size_t>(c.section)].SetTop(menuTop + 60 + 1500);
     menu_.Click(c.section);
     EXPECT_EQ(Visible(), (Buttons{c.section})) << c.section;
@@ -164,16 +164,16 @@ TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
     EXPECT_EQ(Slide(), 1) << c.section;
     EXPECT_EQ(buttons_[static_cast<size_t>(c.section)].Top(), menuTop + 60);
     EXPECT_EQ(Visible(), c.visible) << c.section;
-    EXPECT_EQ(menu_.HeadingIndex(), c.section);
+    EXPECT_EQ(menu_.HeadingIndexForTest(), c.section);
     EXPECT_FALSE(buttons_[static_cast<size_t>(c.section)].Enabled());
-    EXPECT_EQ(menu_.State().MenuTop, menuTop + 60 + 525 + 60);
+    EXPECT_EQ(menu_.StateForTest().MenuTop, menuTop + 60 + 525 + 60);
     EXPECT_THAT(host_.calls, IsEmpty()) << "the walk-through starts on the guide's word";
 
     menu_.Click(c.visible.back());  // back to the main menu
     EXPECT_EQ(Visible(), (Buttons{0, 1, 2, 3, 4}));
-    EXPECT_EQ(menu_.HeadingIndex(), -1);
+    EXPECT_EQ(menu_.HeadingIndexForTest(), -1);
     EXPECT_TRUE(buttons_[static_cast<size_t>(c.section)].Enabled());
-    EXPECT_EQ(menu_.State().MenuTop, menuTop);
+    EXPECT_EQ(menu_.StateForTest().MenuTop, menuTop);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(SectionMenuOnFakesTest, AnotherSectionWaitsUntilTheOpenOneCloses) {
   menu_.Click(1);
   buttons_[2].SetVisible(true);
   menu_.Click(2);
-  EXPECT_EQ(menu_.HeadingIndex(), 1);
+  EXPECT_EQ(menu_.HeadingIndexForTest(), 1);
   menu_.Click(-1);
   menu_.Click(kMenuButtonCount);
   EXPECT_THAT(host_.calls, IsEmpty());
@@ -198,7 +198,7 @@ TEST_F(SectionMenuOnFakesTest, TheWalkThroughsStartAtStepOneAndStopAtTheirLast) 
   for (int16_t step = 2; step <= 8; ++step) {
     EXPECT_FALSE(fs::exists(shortcut)) << step;
     menu_.Click(10);
-    EXPECT_EQ(menu_.State().SitesStep, step);
+    EXPECT_EQ(menu_.StateForTest().SitesStep, step);
   }
   EXPECT_TRUE(fs::exists(shortcut));
   host_.calls.clear();
@@ -214,10 +214,10 @@ TEST_F(SectionMenuOnFakesTest, TheWalkThroughsStartAtStepOneAndStopAtTheirLast) 
   EXPECT_THAT(host_.calls, ElementsAre("replace iecom1.", "play"));
   EXPECT_EQ(services_.opened.size(), 1u) << "the ordering walk-through has no designer";
   for (int16_t step = 2; step <= 6; ++step) menu_.Click(13);
-  EXPECT_EQ(menu_.State().OrderingStep, 5);
+  EXPECT_EQ(menu_.StateForTest().OrderingStep, 5);
   menu_.Click(15);
   Open(3);
-  EXPECT_EQ(menu_.State().OrderingStep, 1);
+  EXPECT_EQ(menu_.StateForTest().OrderingStep, 1);
 }
 
 TEST_F(SectionMenuOnFakesTest, TheLockLeavesTheCloseButtonAndKeepsTheHeadingATitle) {
@@ -232,20 +232,20 @@ TEST_F(SectionMenuOnFakesTest, TheLockLeavesTheCloseButtonAndKeepsTheHeadingATit
 
 TEST_F(SectionMenuOnFakesTest, TheMenuSpaceLiesBetweenTheCommentaryAndTheWindowsFoot) {
   menu_.LayOut(4000.4, 11520, 2820);
-  EXPECT_EQ(menu_.State().MenuTop, 4060);
-  EXPECT_EQ(menu_.State().MenuHeight, 11520 - 4060 - 75);
+  EXPECT_EQ(menu_.StateForTest().MenuTop, 4060);
+  EXPECT_EQ(menu_.StateForTest().MenuHeight, 11520 - 4060 - 75);
   Open(1);
   const int32_t headingBottom = buttons_[1].Top() + 525;
   menu_.LayOut(4000, 9000, 2820);
-  EXPECT_EQ(menu_.State().MenuTop, headingBottom + 60);
-  EXPECT_EQ(menu_.State().MenuHeight, 9000 - (headingBottom + 60) - 75);
+  EXPECT_EQ(menu_.StateForTest().MenuTop, headingBottom + 60);
+  EXPECT_EQ(menu_.StateForTest().MenuHeight, 9000 - (headingBottom + 60) - 75);
 }
 
 TEST_F(SectionMenuOnFakesTest, UnloadStopsTheSlideAndForgetsTheHeading) {
   menu_.Click(3);
   menu_.Unload();
   EXPECT_FALSE(tmr_.Running());
-  EXPECT_EQ(menu_.HeadingIndex(), -1);
+  EXPECT_EQ(menu_.HeadingIndexForTest(), -1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 TEST(PlayerAudioOutputsTest, AsksForTheSoundCardOnlyWhenThereIsOne) {
@@ -11,4 +11,4 @@ TEST(PlayerAudioOutputsTest, AsksForTheSoundCardOnlyWhenThereIsOne) {
 }
 
 }  // namespace
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

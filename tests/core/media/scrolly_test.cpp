@@ -21,10 +21,10 @@ class ScrollyTest : public ::testing::Test {
   int32_t LineTop(int32_t line) const { return surface_.draws.back() + 16 * (line - 1); }
   size_t Draws() const { return surface_.draws.size(); }
 
-  testing::TempFolder folder_;
-  testing::RecordingCommentarySurface surface_;
-  testing::ManualTimer timer_;
-  testing::FakeVideoPlayer player_;
+  test_support::TempFolder folder_;
+  test_support::RecordingCommentarySurface surface_;
+  test_support::ManualTimer timer_;
+  test_support::FakeVideoPlayer player_;
   Scrolly scrolly_{surface_, timer_};
 };
 
@@ -73,11 +73,11 @@ TEST_F(ScrollyTest, FrameChangedOnlyStoresTheFrame) {
   Load(kFourLines);
   scrolly_.Video(&player_);
   player_.ShowFrameForTest(120);
-  EXPECT_EQ(scrolly_.CurrentFrame(), 120);
+  EXPECT_EQ(scrolly_.CurrentFrameForTest(), 120);
   EXPECT_EQ(Draws(), 0u);
   scrolly_.Video(nullptr);
   player_.ShowFrameForTest(130);
-  EXPECT_EQ(scrolly_.CurrentFrame(), 120);
+  EXPECT_EQ(scrolly_.CurrentFrameForTest(), 120);
 }
 
 TEST_F(ScrollyTest, StartAndFinishRunTheTwentyMillisecondTimer) {
@@ -104,7 +104,7 @@ TEST_F(ScrollyTest, SingleLineFileNeverDraws) {
 
 TEST_F(ScrollyTest, EmptyFileStartsTheTimerButNeverDraws) {
   Load("\r\n\r\n");
-  EXPECT_TRUE(scrolly_.HasLines());
+  EXPECT_TRUE(scrolly_.HasLinesForTest());
   scrolly_.Start();
   EXPECT_TRUE(timer_.Running());
   timer_.TickTimes(5);
@@ -121,14 +121,14 @@ TEST_F(ScrollyTest, UnreadableFileLeavesNoLinesAndTheOldResources) {
     const int releases = surface_.releases;
     if (missing) scrolly_.SpeechFile(folder_.PathOf("missing.spe"));
     else Load("0:fine\r\nno colon\r\n");
-    EXPECT_FALSE(scrolly_.HasLines());
+    EXPECT_FALSE(scrolly_.HasLinesForTest());
     EXPECT_EQ(surface_.releases, releases);
     scrolly_.Start();
     EXPECT_FALSE(timer_.Running());
     scrolly_.Position(42);
     scrolly_.Repaint();
     EXPECT_EQ(Draws(), draws);
-    EXPECT_EQ(scrolly_.CurrentFrame(), 150);
+    EXPECT_EQ(scrolly_.CurrentFrameForTest(), 150);
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(ScrollyTest, PositionFindsTheLineOfAFrame) {
   } cases[] = {{-5, 1}, {0, 1}, {99, 1}, {100, 2}, {299, 3}, {300, 3}, {5000, 3}};
   for (const auto& c : cases) {
     scrolly_.Position(c.frame);
-    EXPECT_EQ(scrolly_.CurrentFrame(), c.frame);
+    EXPECT_EQ(scrolly_.CurrentFrameForTest(), c.frame);
     // Position redraws, which may already have moved on to the next line.
     const int32_t expected = c.frame >= 300 ? 4 : c.line;
     EXPECT_EQ(scrolly_.CurrentLine(), expected) << c.frame;
@@ -194,7 +194,7 @@ TEST_F(ScrollyTest, ResetGoesBackToLineOneAtTheFirstFrame) {
   scrolly_.FrameChanged(250);
   scrolly_.Reset();
   EXPECT_EQ(scrolly_.CurrentLine(), 1);
-  EXPECT_EQ(scrolly_.CurrentFrame(), 0);
+  EXPECT_EQ(scrolly_.CurrentFrameForTest(), 0);
   EXPECT_EQ(LineTop(1), 30);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ScrollyTest, LoadingRendersTheWholeTextOnceAndReplacesTheOldResources) {
 TEST_F(ScrollyTest, ResourcesThatCannotBeMadeLeaveNoLines) {
   surface_.failBuild = true;
   Load(kFourLines);
-  EXPECT_FALSE(scrolly_.HasLines());
+  EXPECT_FALSE(scrolly_.HasLinesForTest());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace orvane {
 namespace {
 
-using testing::RecordingSliderView;
+using test_support::RecordingSliderView;
 
 using Seek = std::pair<int16_t, bool>;
 
@@ -38,11 +38,11 @@ class SliderTest : public ::testing::Test {
     ASSERT_TRUE(slider_.Dragging());
   }
 
-  testing::TempFolder folder_;
-  testing::RecordingCommentarySurface surface_;
-  testing::ManualTimer timer_;
+  test_support::TempFolder folder_;
+  test_support::RecordingCommentarySurface surface_;
+  test_support::ManualTimer timer_;
   Scrolly scrolly_{surface_, timer_};
-  testing::FakeVideoPlayer player_;
+  test_support::FakeVideoPlayer player_;
   RecordingSliderView view_;
   Slider slider_{view_, 15, 225, 300};
   std::vector<int32_t> reported_;
@@ -88,17 +88,17 @@ TEST_F(SliderTest, DraggingSeeksThreeWays) {
   };
   for (const auto& c : cases) {
     Grab();
-    const size_t seeks = player_.calls().seeks.size();
+    const size_t seeks = player_.Calls().seeks.size();
     reported_.clear();
     slider_.MouseMove(c.x, 200);
     EXPECT_EQ(view_.left, c.left) << c.x;
-    EXPECT_EQ(player_.calls().seeks.size(), seeks + 1) << c.x;
-    EXPECT_EQ(player_.calls().seeks.back(), c.seek) << c.x;
+    EXPECT_EQ(player_.Calls().seeks.size(), seeks + 1) << c.x;
+    EXPECT_EQ(player_.Calls().seeks.back(), c.seek) << c.x;
     EXPECT_EQ(reported_, std::vector<int32_t>{c.reported}) << c.x;
-    EXPECT_EQ(scrolly_.CurrentFrame(), c.reported) << c.x;
+    EXPECT_EQ(scrolly_.CurrentFrameForTest(), c.reported) << c.x;
     slider_.MouseUp(MouseButton::Left);
   }
-  EXPECT_EQ(player_.calls().play, 0);  // not playing: the release does not play
+  EXPECT_EQ(player_.Calls().play, 0);  // not playing: the release does not play
 }
 
 TEST_F(SliderTest, WhileDraggedTheThumbIgnoresTheVideoAndReleasePlaysOn) {
@@ -107,10 +107,10 @@ TEST_F(SliderTest, WhileDraggedTheThumbIgnoresTheVideoAndReleasePlaysOn) {
   slider_.MouseMove(1140, 200);
   player_.ShowFrameForTest(10);
   EXPECT_EQ(view_.left, 1040);
-  EXPECT_EQ(player_.calls().play, 0);
+  EXPECT_EQ(player_.Calls().play, 0);
   slider_.MouseUp(MouseButton::Left);
   EXPECT_FALSE(slider_.Dragging());
-  EXPECT_EQ(player_.calls().play, 1);
+  EXPECT_EQ(player_.Calls().play, 1);
   player_.AdvanceFrames(1);  // plays on from frame 10
   EXPECT_EQ(view_.left, 650);
 }
@@ -119,7 +119,7 @@ TEST_F(SliderTest, OnlyALeftPressOnTheThumbDrags) {
   slider_.MouseDown(MouseButton::Right, 600, 200);
   EXPECT_FALSE(slider_.Dragging());
   slider_.MouseMove(1000, 200);
-  EXPECT_TRUE(player_.calls().seeks.empty());
+  EXPECT_TRUE(player_.Calls().seeks.empty());
 }
 
 TEST_F(SliderTest, ClickingTheTrackSeeksOnlyStrictlyInsideIt) {
@@ -135,15 +135,15 @@ TEST_F(SliderTest, ClickingTheTrackSeeksOnlyStrictlyInsideIt) {
   };
   for (const auto& c : cases) {
     reported_.clear();
-    const size_t seeks = player_.calls().seeks.size();
-    const int plays = player_.calls().play;
+    const size_t seeks = player_.Calls().seeks.size();
+    const int plays = player_.Calls().play;
     slider_.MouseDown(MouseButton::Right, c.x, c.y);
     slider_.MouseUp(MouseButton::Right);
     EXPECT_EQ(reported_, c.reported) << c.x << "," << c.y;
-    EXPECT_EQ(player_.calls().seeks.size(), seeks + c.reported.size());
-    EXPECT_EQ(player_.calls().play, plays + (c.reported.empty() ? 0 : 1));
+    EXPECT_EQ(player_.Calls().seeks.size(), seeks + c.reported.size());
+    EXPECT_EQ(player_.Calls().play, plays + (c.reported.empty() ? 0 : 1));
     if (!c.reported.empty()) {
-      EXPECT_EQ(scrolly_.CurrentFrame(), c.reported.front());
+      EXPECT_EQ(scrolly_.CurrentFrameForTest(), c.reported.front());
     }
   }
   EXPECT_EQ(view_.left, 1540);  // the next FrameChanged moves the thumb
@@ -156,7 +156,7 @@ TEST_F(SliderTest, DisabledSliderStaysPutAndIgnoresThePointer) {
   slider_.MouseMove(1500, 200);
   slider_.MouseDown(MouseButton::Left, 2000, 200);
   EXPECT_EQ(view_.left, 540);
-  EXPECT_TRUE(player_.calls().seeks.empty());
+  EXPECT_TRUE(player_.Calls().seeks.empty());
   slider_.Start();
   slider_.Reset();
   EXPECT_EQ(view_.lamp, Lamp::Green);
@@ -174,7 +174,7 @@ TEST_F(SliderTest, DisablingEndsADrag) {
 TEST_F(SliderTest, LampsAndReset) {
   slider_.Start();
   EXPECT_EQ(view_.lamp, Lamp::Green);
-  EXPECT_TRUE(slider_.Playing());
+  EXPECT_TRUE(slider_.PlayingForTest());
   player_.ShowFrameForTest(100);
   slider_.Finish();
   EXPECT_EQ(view_.lamp, Lamp::Red);
@@ -195,7 +195,7 @@ TEST_F(SliderTest, FrameCountIsReadAtVideoAndStartAndAFailureKeepsTheOld) {
 }
 
 TEST(SliderWithoutClipTest, IgnoresThePointerUntilItKnowsTheFrameCount) {
-  testing::FakeVideoPlayer player;  // no clip opened
+  test_support::FakeVideoPlayer player;  // no clip opened
   RecordingSliderView view;
   Slider slider(view, 15, 225, 300);
   slider.Resize(525);
@@ -203,7 +203,7 @@ TEST(SliderWithoutClipTest, IgnoresThePointerUntilItKnowsTheFrameCount) {
   slider.MouseDown(MouseButton::Left, 1000, 200);
   slider.MouseDown(MouseButton::Left, 600, 200);
   slider.MouseMove(1500, 200);
-  EXPECT_TRUE(player.calls().seeks.empty());
+  EXPECT_TRUE(player.Calls().seeks.empty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class SpeechFileTest : public ::testing::Test {
   std::vector<ScriptLine> Read(std::string_view bytes) {
     return ReadSpeechFile(folder_.WriteFile("clip.spe", bytes));
   }
-  testing::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(SpeechFileTest, ReadsTheFrameBeforeTheFirstColon) {

@@ -22,8 +22,8 @@ std::vector<int> Drain(VideoFrameSequence& sequence) {
   std::vector<int> events;
   while (auto event = sequence.Next()) {
     switch (event->kind) {
-      case VideoFrameSequence::EventKind::kFrameChanged: events.push_back(event->frame); break;
-      case VideoFrameSequence::EventKind::kPlaybackEnded: events.push_back(kEnd); break;
+      case VideoFrameSequence::EventKind::FrameChanged: events.push_back(event->frame); break;
+      case VideoFrameSequence::EventKind::PlaybackEnded: events.push_back(kEnd); break;
     }
   }
   return events;
@@ -38,11 +38,11 @@ std::vector<int> Range(int first, int last) {
 class VideoFrameSequenceTest : public ::testing::Test {
  protected:
   VideoFrameSequenceTest() {
-    EXPECT_TRUE(sequence.Open(31, kFps));
-    sequence.Restarted();
-    sequence.SetPlaying(true);
+    EXPECT_TRUE(sequence_.Open(31, kFps));
+    sequence_.Restarted();
+    sequence_.SetPlaying(true);
   }
-  VideoFrameSequence sequence;
+  VideoFrameSequence sequence_;
 };
 
 TEST(VideoFrameSequenceOpenTest, ReportsNothingBeforeThePlayerShowsTheFirstFrame) {
@@ -78,139 +78,139 @@ TEST(VideoFrameSequenceOpenTest, WithNoClipNothingIsReported) {
 }
 
 TEST_F(VideoFrameSequenceTest, MissingNumbersAreReportedInOrderBeforeTheFrameShown) {
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(1));
-  sequence.PositionChanged(TimeOf(4));
-  EXPECT_THAT(Drain(sequence), ElementsAre(1, 2, 3, 4));
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(1));
+  sequence_.PositionChanged(TimeOf(4));
+  EXPECT_THAT(Drain(sequence_), ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(VideoFrameSequenceTest, TimesRoundToTheNearestFrameAndNumbersNeverRepeatOrGoBack) {
-  Drain(sequence);
+  Drain(sequence_);
   const double positions[] = {TimeOf(1) - 1e-9, TimeOf(1.4), TimeOf(0.6), TimeOf(2.5), TimeOf(2.6)};
   std::vector<int> events;
   for (double position : positions) {
-    sequence.PositionChanged(position);
-    for (int event : Drain(sequence)) events.push_back(event);
+    sequence_.PositionChanged(position);
+    for (int event : Drain(sequence_)) events.push_back(event);
   }
   EXPECT_THAT(events, ElementsAre(1, 2, 3));
 }
 
 TEST_F(VideoFrameSequenceTest, PositionsPastTheLastFrameStopAtIt) {
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(40));
-  EXPECT_THAT(Drain(sequence), ElementsAreArray(Range(1, 30)));
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(40));
+  EXPECT_THAT(Drain(sequence_), ElementsAreArray(Range(1, 30)));
 }
 
 TEST_F(VideoFrameSequenceTest, TheEndComesOnceAfterTheLastNumber) {
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(27));
-  Drain(sequence);
-  sequence.SetAtEnd(true);
-  EXPECT_THAT(Drain(sequence), ElementsAre(28, 29, 30, kEnd));
-  sequence.SetPlaying(false);
-  sequence.SetPlaying(true);
-  sequence.SetAtEnd(true);
-  EXPECT_THAT(Drain(sequence), IsEmpty());
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(27));
+  Drain(sequence_);
+  sequence_.SetAtEnd(true);
+  EXPECT_THAT(Drain(sequence_), ElementsAre(28, 29, 30, kEnd));
+  sequence_.SetPlaying(false);
+  sequence_.SetPlaying(true);
+  sequence_.SetAtEnd(true);
+  EXPECT_THAT(Drain(sequence_), IsEmpty());
 }
 
 TEST_F(VideoFrameSequenceTest, AtTheEndWhileStoppedTheEndWaitsForPlay) {
-  sequence.SetPlaying(false);
-  const auto jump = sequence.JumpTo(30);
-  sequence.SetAtEnd(true);  // the player may say so before it restarts
-  sequence.JumpAccepted(jump.ticket);
-  sequence.Restarted();
-  EXPECT_THAT(Drain(sequence), ElementsAre(30));
-  sequence.SetPlaying(true);
-  EXPECT_THAT(Drain(sequence), ElementsAre(kEnd));
+  sequence_.SetPlaying(false);
+  const auto jump = sequence_.JumpTo(30);
+  sequence_.SetAtEnd(true);  // the player may say so before it restarts
+  sequence_.JumpAccepted(jump.ticket);
+  sequence_.Restarted();
+  EXPECT_THAT(Drain(sequence_), ElementsAre(30));
+  sequence_.SetPlaying(true);
+  EXPECT_THAT(Drain(sequence_), ElementsAre(kEnd));
 }
 
 TEST_F(VideoFrameSequenceTest, AJumpIsReportedOnlyWhenThePlayerRestartsAfterAcceptingIt) {
-  sequence.PositionChanged(TimeOf(5));
-  Drain(sequence);
-  const auto jump = sequence.JumpTo(20);
+  sequence_.PositionChanged(TimeOf(5));
+  Drain(sequence_);
+  const auto jump = sequence_.JumpTo(20);
   EXPECT_EQ(jump.frame, 20);
   EXPECT_DOUBLE_EQ(jump.seconds, TimeOf(19.75));
-  sequence.PositionChanged(TimeOf(6));
-  sequence.Restarted();  // a restart from before the seek was taken
-  EXPECT_THAT(Drain(sequence), IsEmpty());
-  sequence.JumpAccepted(jump.ticket);
-  sequence.PositionChanged(TimeOf(21));
-  sequence.Restarted();
-  sequence.PositionChanged(TimeOf(22));
-  EXPECT_THAT(Drain(sequence), ElementsAre(20, 21, 22));
+  sequence_.PositionChanged(TimeOf(6));
+  sequence_.Restarted();  // a restart from before the seek was taken
+  EXPECT_THAT(Drain(sequence_), IsEmpty());
+  sequence_.JumpAccepted(jump.ticket);
+  sequence_.PositionChanged(TimeOf(21));
+  sequence_.Restarted();
+  sequence_.PositionChanged(TimeOf(22));
+  EXPECT_THAT(Drain(sequence_), ElementsAre(20, 21, 22));
 }
 
 TEST_F(VideoFrameSequenceTest, ALaterJumpOvertakesAnEarlierOne) {
-  Drain(sequence);
-  const auto first = sequence.JumpTo(10);
-  const auto second = sequence.JumpTo(12);
-  sequence.JumpAccepted(first.ticket);
-  sequence.Restarted();
-  EXPECT_THAT(Drain(sequence), IsEmpty());
-  sequence.JumpAccepted(second.ticket);
-  sequence.Restarted();
-  EXPECT_THAT(Drain(sequence), ElementsAre(12));
+  Drain(sequence_);
+  const auto first = sequence_.JumpTo(10);
+  const auto second = sequence_.JumpTo(12);
+  sequence_.JumpAccepted(first.ticket);
+  sequence_.Restarted();
+  EXPECT_THAT(Drain(sequence_), IsEmpty());
+  sequence_.JumpAccepted(second.ticket);
+  sequence_.Restarted();
+  EXPECT_THAT(Drain(sequence_), ElementsAre(12));
 }
 
 TEST_F(VideoFrameSequenceTest, JumpsAreClampedIntoTheClipAndTheSameFrameIsNotRepeated) {
-  Drain(sequence);
-  const auto start = sequence.JumpTo(-3);
+  Drain(sequence_);
+  const auto start = sequence_.JumpTo(-3);
   EXPECT_EQ(start.frame, 0);
   EXPECT_EQ(start.seconds, 0);
-  const auto jump = sequence.JumpTo(500);
+  const auto jump = sequence_.JumpTo(500);
   EXPECT_EQ(jump.frame, 30);
-  sequence.JumpAccepted(jump.ticket);
-  sequence.Restarted();
-  EXPECT_THAT(Drain(sequence), ElementsAre(30));
-  const auto again = sequence.JumpTo(30);
-  sequence.JumpAccepted(again.ticket);
-  sequence.Restarted();
-  EXPECT_THAT(Drain(sequence), IsEmpty());
+  sequence_.JumpAccepted(jump.ticket);
+  sequence_.Restarted();
+  EXPECT_THAT(Drain(sequence_), ElementsAre(30));
+  const auto again = sequence_.JumpTo(30);
+  sequence_.JumpAccepted(again.ticket);
+  sequence_.Restarted();
+  EXPECT_THAT(Drain(sequence_), IsEmpty());
 }
 
 TEST_F(VideoFrameSequenceTest, APauseThatTheGuideDidNotAskForIsTheEnd) {
-  Drain(sequence);
-  sequence.SetPlaying(false);
-  sequence.PlayerPaused();
-  EXPECT_THAT(Drain(sequence), IsEmpty());
-  sequence.SetPlaying(true);
-  sequence.PositionChanged(TimeOf(29));
-  sequence.PlayerPaused();
+  Drain(sequence_);
+  sequence_.SetPlaying(false);
+  sequence_.PlayerPaused();
+  EXPECT_THAT(Drain(sequence_), IsEmpty());
+  sequence_.SetPlaying(true);
+  sequence_.PositionChanged(TimeOf(29));
+  sequence_.PlayerPaused();
   std::vector<int> expected = Range(1, 30);
   expected.push_back(kEnd);
-  EXPECT_THAT(Drain(sequence), ElementsAreArray(expected));
+  EXPECT_THAT(Drain(sequence_), ElementsAreArray(expected));
 }
 
 TEST_F(VideoFrameSequenceTest, AJumpAfterTheEndAllowsAnotherEnd) {
-  sequence.SetAtEnd(true);
-  EXPECT_EQ(Drain(sequence).back(), kEnd);
-  const auto jump = sequence.JumpTo(0);
-  sequence.JumpAccepted(jump.ticket);
-  sequence.Restarted();
-  sequence.SetAtEnd(false);
-  sequence.PositionChanged(TimeOf(30));
-  sequence.SetAtEnd(true);
+  sequence_.SetAtEnd(true);
+  EXPECT_EQ(Drain(sequence_).back(), kEnd);
+  const auto jump = sequence_.JumpTo(0);
+  sequence_.JumpAccepted(jump.ticket);
+  sequence_.Restarted();
+  sequence_.SetAtEnd(false);
+  sequence_.PositionChanged(TimeOf(30));
+  sequence_.SetAtEnd(true);
   std::vector<int> expected = Range(0, 30);
   expected.push_back(kEnd);
-  EXPECT_THAT(Drain(sequence), ElementsAreArray(expected));
+  EXPECT_THAT(Drain(sequence_), ElementsAreArray(expected));
 }
 
 TEST_F(VideoFrameSequenceTest, ALoopingClipFinishesThePassBeforeStartingOver) {
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(28));
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(0));  // the player went back before saying so
-  sequence.Restarted();
-  sequence.PositionChanged(TimeOf(1));
-  EXPECT_THAT(Drain(sequence), ElementsAre(29, 30, 0, 1));
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(28));
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(0));  // the player went back before saying so
+  sequence_.Restarted();
+  sequence_.PositionChanged(TimeOf(1));
+  EXPECT_THAT(Drain(sequence_), ElementsAre(29, 30, 0, 1));
 }
 
 TEST_F(VideoFrameSequenceTest, EventsArePulledOneByOneSoAJumpInAHandlerStopsTheRun) {
-  Drain(sequence);
-  sequence.PositionChanged(TimeOf(5));
-  EXPECT_EQ(sequence.Next()->frame, 1);
-  sequence.JumpTo(15);
-  EXPECT_EQ(sequence.Next(), std::nullopt);
+  Drain(sequence_);
+  sequence_.PositionChanged(TimeOf(5));
+  EXPECT_EQ(sequence_.Next()->frame, 1);
+  sequence_.JumpTo(15);
+  EXPECT_EQ(sequence_.Next(), std::nullopt);
 }
 
 TEST(PlaybackSpeedTest, ThousandthsOfNormalWithNoneForZeroAndBelow) {

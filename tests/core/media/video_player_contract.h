@@ -18,7 +18,7 @@
 #include "core/media/video_player.h"
 #include "support/video_event_recorder.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 // Gives the contract a player, clips to play and a way to let time pass.
 class VideoPlayerHarness {
@@ -49,7 +49,7 @@ struct ContractCase {
   void (*run)(VideoPlayerHarness& harness, VideoEventRecorder& events);
 };
 
-inline void PrintTo(const ContractCase& contract_case, std::ostream* out) { *out << contract_case.name; }
+inline void PrintTo(const ContractCase& contractCase, std::ostream* out) { *out << contractCase.name; }
 
 namespace contract {
 
@@ -312,7 +312,7 @@ inline void PlacementIsKeptInTwips(VideoPlayerHarness& h, VideoEventRecorder&) {
 
 inline const std::vector<ContractCase>& ContractCases() {
 #define ORVANE_CONTRACT_CASE(name) {#name, contract::name}
-  static const std::vector<ContractCase> cases = {
+  static const std::vector<ContractCase> kCases = {
       ORVANE_CONTRACT_CASE(OpenStopsAtTheFirstFrame),
       ORVANE_CONTRACT_CASE(PlainPlayReportsEveryFrameOnceThenEndsOnce),
       ORVANE_CONTRACT_CASE(PlayAtTheEndDoesNotEndAgain),
@@ -330,7 +330,7 @@ inline const std::vector<ContractCase>& ContractCases() {
       ORVANE_CONTRACT_CASE(PlacementIsKeptInTwips),
   };
 #undef ORVANE_CONTRACT_CASE
-  return cases;
+  return kCases;
 }
 
 class VideoPlayerContract : public ::testing::TestWithParam<ContractCase> {};
@@ -351,7 +351,7 @@ inline std::string ContractCaseName(const ::testing::TestParamInfo<ContractCase>
 // suite's name VideoPlayerContract must be visible where this is used.
 #define ORVANE_VIDEO_PLAYER_CONTRACT(prefix)                                         \
   INSTANTIATE_TEST_SUITE_P(prefix, VideoPlayerContract,                              \
-                           ::testing::ValuesIn(::orvane::testing::ContractCases()), \
-                           ::orvane::testing::ContractCaseName)
+                           ::testing::ValuesIn(::orvane::test_support::ContractCases()), \
+                           ::orvane::test_support::ContractCaseName)
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -5,7 +5,7 @@
 
 #include "support/fake_video_player.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 namespace {
 
 constexpr char kClip[] = "/cd/avis/introduction.avi";
@@ -38,68 +38,68 @@ ORVANE_VIDEO_PLAYER_CONTRACT(Fake);
 class FakeVideoPlayerTest : public ::testing::Test {
  protected:
   FakeVideoPlayerTest() {
-    player.AddClip(kClip, 30);
-    player.AddListener(&events);
-    player.Open(kClip);
+    player_.AddClip(kClip, 30);
+    player_.AddListener(&events_);
+    player_.Open(kClip);
   }
-  FakeVideoPlayer player;
-  VideoEventRecorder events;
+  FakeVideoPlayer player_;
+  VideoEventRecorder events_;
 };
 
 TEST_F(FakeVideoPlayerTest, NothingHappensUntilTheClockMoves) {
-  player.Play();
-  EXPECT_THAT(events.events, ::testing::IsEmpty());
-  player.AdvanceFrames(3);
-  EXPECT_THAT(events.events, ::testing::ElementsAre(0, 1, 2));
-  EXPECT_EQ(player.CurrentFrame(), 2);
+  player_.Play();
+  EXPECT_THAT(events_.events, ::testing::IsEmpty());
+  player_.AdvanceFrames(3);
+  EXPECT_THAT(events_.events, ::testing::ElementsAre(0, 1, 2));
+  EXPECT_EQ(player_.CurrentFrame(), 2);
 }
 
 TEST_F(FakeVideoPlayerTest, AdvanceToEndFinishesThePass) {
-  player.Play();
-  player.AdvanceToEnd();
-  EXPECT_EQ(events.Since(28), std::vector<int32_t>({28, 29, VideoEventRecorder::kEnd}));
-  EXPECT_FALSE(player.Playing());
+  player_.Play();
+  player_.AdvanceToEnd();
+  EXPECT_EQ(events_.Since(28), std::vector<int32_t>({28, 29, VideoEventRecorder::kEnd}));
+  EXPECT_FALSE(player_.Playing());
 
-  player.Rewind();
-  player.SetLooping(true);
-  player.Play();
-  player.AdvanceToEnd();
-  EXPECT_EQ(events.LastFrame(), 29);
-  EXPECT_EQ(events.Ends(), 1);
-  EXPECT_TRUE(player.Playing());
+  player_.Rewind();
+  player_.SetLooping(true);
+  player_.Play();
+  player_.AdvanceToEnd();
+  EXPECT_EQ(events_.LastFrame(), 29);
+  EXPECT_EQ(events_.Ends(), 1);
+  EXPECT_TRUE(player_.Playing());
 }
 
 TEST_F(FakeVideoPlayerTest, AdvanceToEndWhileStoppedDoesNothing) {
-  player.AdvanceToEnd();
-  EXPECT_THAT(events.events, ::testing::IsEmpty());
+  player_.AdvanceToEnd();
+  EXPECT_THAT(events_.events, ::testing::IsEmpty());
 }
 
 TEST_F(FakeVideoPlayerTest, CountsEveryCall) {
-  player.SetLooping(true);
-  player.Play();
-  player.Pause();
-  player.Rewind();
-  player.Seek(12, true);
-  player.SetRate(1100);
-  player.SetPlacement({1, 2, 3, 4});
-  EXPECT_THAT(player.calls().opened, ::testing::ElementsAre(kClip));
-  EXPECT_THAT(player.calls().looping, ::testing::ElementsAre(true));
-  EXPECT_EQ(player.calls().play, 1);
-  EXPECT_EQ(player.calls().pause, 1);
-  EXPECT_EQ(player.calls().rewind, 1);
-  EXPECT_THAT(player.calls().seeks, ::testing::ElementsAre(std::pair<int16_t, bool>(12, true)));
-  EXPECT_THAT(player.calls().rates, ::testing::ElementsAre(1100));
-  EXPECT_THAT(player.calls().placements, ::testing::ElementsAre(TwipRect{1, 2, 3, 4}));
+  player_.SetLooping(true);
+  player_.Play();
+  player_.Pause();
+  player_.Rewind();
+  player_.Seek(12, true);
+  player_.SetRate(1100);
+  player_.SetPlacement({1, 2, 3, 4});
+  EXPECT_THAT(player_.Calls().opened, ::testing::ElementsAre(kClip));
+  EXPECT_THAT(player_.Calls().looping, ::testing::ElementsAre(true));
+  EXPECT_EQ(player_.Calls().play, 1);
+  EXPECT_EQ(player_.Calls().pause, 1);
+  EXPECT_EQ(player_.Calls().rewind, 1);
+  EXPECT_THAT(player_.Calls().seeks, ::testing::ElementsAre(std::pair<int16_t, bool>(12, true)));
+  EXPECT_THAT(player_.Calls().rates, ::testing::ElementsAre(1100));
+  EXPECT_THAT(player_.Calls().placements, ::testing::ElementsAre(TwipRect{1, 2, 3, 4}));
 }
 
 TEST_F(FakeVideoPlayerTest, ShowFrameForTestReportsAFrameWithoutRecordingASeek) {
-  player.ShowFrameForTest(12);
-  player.Play();
-  player.AdvanceFrames(1);
-  player.ShowFrameForTest(40);  // kept within the clip
-  player.ShowFrameForTest(29);  // the number reported last is not repeated
-  EXPECT_THAT(events.events, ::testing::ElementsAre(12, 13, 29));
-  EXPECT_THAT(player.calls().seeks, ::testing::IsEmpty());
+  player_.ShowFrameForTest(12);
+  player_.Play();
+  player_.AdvanceFrames(1);
+  player_.ShowFrameForTest(40);  // kept within the clip
+  player_.ShowFrameForTest(29);  // the number reported last is not repeated
+  EXPECT_THAT(events_.events, ::testing::ElementsAre(12, 13, 29));
+  EXPECT_THAT(player_.Calls().seeks, ::testing::IsEmpty());
 }
 
 TEST_F(FakeVideoPlayerTest, AListenerThatOpensAnotherClipStopsTheOldOne) {
@@ -107,17 +107,17 @@ TEST_F(FakeVideoPlayerTest, AListenerThatOpensAnotherClipStopsTheOldOne) {
     FakeVideoPlayer* player;
     void PlaybackEnded() override { player->Open(kClip); }
   } next;
-  next.player = &player;
-  player.AddListener(&next);
-  player.Play();
-  player.AdvanceToEnd();
-  player.AdvanceFrames(2);
-  EXPECT_EQ(events.Since(29), std::vector<int32_t>({29, VideoEventRecorder::kEnd, 0}));
-  player.RemoveListener(&next);
+  next.player = &player_;
+  player_.AddListener(&next);
+  player_.Play();
+  player_.AdvanceToEnd();
+  player_.AdvanceFrames(2);
+  EXPECT_EQ(events_.Since(29), std::vector<int32_t>({29, VideoEventRecorder::kEnd, 0}));
+  player_.RemoveListener(&next);
 }
 
 }  // namespace
 
 std::unique_ptr<VideoPlayerHarness> MakeContractHarness() { return std::make_unique<FakeHarness>(); }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

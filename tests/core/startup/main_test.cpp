@@ -18,18 +18,18 @@ class StartUpTest : public ::testing::Test {
     // Wherever the guide looks first, the CD turns up after its prompt.
     guide_.boxes.onShow = [this](const auto& box) {
       if (box.text != "Please replace the ORVANE CD and click OK.") return;
-      for (const std::string& root : guide_.bar.CdRootList()) {
+      for (const std::string& root : guide_.bar.CdRootListForTest()) {
         guide_.services.files.insert(root + "ORVANE");
       }
     };
   }
   StartResult Start() { return Main(lock_, guide_.boxes, guide_.bar); }
   std::vector<std::string> Roots() const {
-    return {guide_.bar.CdRootList().begin(), guide_.bar.CdRootList().end()};
+    return {guide_.bar.CdRootListForTest().begin(), guide_.bar.CdRootListForTest().end()};
   }
 
-  testing::FakeInstanceLock lock_;
-  testing::FakeGuide guide_;
+  test_support::FakeInstanceLock lock_;
+  test_support::FakeGuide guide_;
 };
 
 TEST_F(StartUpTest, SecondInstanceShowsItsMessageAndNoWindow) {
@@ -60,7 +60,7 @@ TEST_F(StartUpTest, NoCdDriveShowsItsMessageAndNoWindow) {
     EXPECT_EQ(guide_.boxes.shown[0].icon, MessageBoxIcon::Exclamation);
     EXPECT_EQ(guide_.boxes.shown[0].title, "ORVANE Guide");
     EXPECT_THAT(guide_.view.calls, IsEmpty());
-    EXPECT_EQ(guide_.bar.CdRootList().Count(), 0);
+    EXPECT_EQ(guide_.bar.CdRootListForTest().Count(), 0);
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(GlobalsTest, AppFolderEndsWithOneSeparatorUnlessRaw) {
-  testing::FakeSystemServices services;
+  test_support::FakeSystemServices services;
   const struct { std::string folder; FolderForm form; std::string expected; } cases[] = {
       {"/opt/guide", FolderForm::WithSeparator, "/opt/guide/"},
       {"/", FolderForm::WithSeparator, "/"},
@@ -29,7 +29,7 @@ TEST(GlobalsTest, FirstElementOrEmpty) {
 }
 
 TEST(GlobalsTest, DeleteFileIgnoresAMissingFile) {
-  testing::FakeSystemServices services;
+  test_support::FakeSystemServices services;
   services.files = {"/tmp/a"};
   DeleteFile(services, "/tmp/missing");
   DeleteFile(services, "/tmp/a");
@@ -49,7 +49,7 @@ TEST(GlobalsTest, DialUpLibraryInEitherFolderTheSystemCopyDecides) {
       {{"/sbin/pppd", "/usr/sbin/pppd"}, true, "/usr/sbin/pppd"},
   };
   for (const auto& c : cases) {
-    testing::FakeSystemServices services;  // system folder /usr/sbin, Windows folder /sbin
+    test_support::FakeSystemServices services;  // system folder /usr/sbin, Windows folder /sbin
     services.files = c.files;
     EXPECT_EQ(DunInstalled(services), c.installed);
     EXPECT_EQ(DunLibraryPath(services), c.path);
@@ -57,7 +57,7 @@ TEST(GlobalsTest, DialUpLibraryInEitherFolderTheSystemCopyDecides) {
 }
 
 TEST(GlobalsTest, DialUpLibraryPathFromAFailedFolderQueryStartsAtTheRoot) {
-  testing::FakeSystemServices services;
+  test_support::FakeSystemServices services;
   services.systemFolder = "";
   services.windowsFolder = "";
   EXPECT_FALSE(DunInstalled(services));
@@ -65,7 +65,7 @@ TEST(GlobalsTest, DialUpLibraryPathFromAFailedFolderQueryStartsAtTheRoot) {
 }
 
 TEST(GlobalsTest, FindCdDrivesAppendsInOrderAndKeepsWhatWasThere) {
-  testing::FakeSystemServices services;
+  test_support::FakeSystemServices services;
   OneBasedList<std::string> list;
 
   services.cdDriveRoots = std::vector<std::string>{"/media/e/", "/media/f/"};

@@ -25,7 +25,7 @@ TEST(ModRegistryTest, EnumerateValueNamesNeverClearsFirst) {
       {"five then two", Names{"A", "B"}, 2, {"A", "B"}},
   };
   for (const auto& c : cases) {
-    testing::InMemoryRegistry registry;
+    test_support::InMemoryRegistry registry;
     if (c.key) registry.keys[kDialUpEntriesKey] = *c.key;
     Names names = before;
     EXPECT_EQ(EnumerateValueNames(registry, RegistryHive::CurrentUser, kDialUpEntriesKey, names),
@@ -36,7 +36,7 @@ TEST(ModRegistryTest, EnumerateValueNamesNeverClearsFirst) {
 }
 
 TEST(ModRegistryTest, RunOnceCommandWrittenTwiceLeavesTheSecond) {
-  testing::InMemoryRegistry registry;
+  test_support::InMemoryRegistry registry;
   EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/guide/orvane-guide", {}));
   EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/my guide/orvane-guide", {"-i"}));
   EXPECT_THAT(registry.runOnce, ElementsAre(std::pair<const std::string, RunOnceCommand>(

@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 struct Group {
-  std::deque<testing::FakeSoftButton> buttons;
+  std::deque<test_support::FakeSoftButton> buttons;
   ButtonGroup group;
   void Add(int32_t width, int32_t height) {
     group.AddMember(buttons.emplace_back(width, height));

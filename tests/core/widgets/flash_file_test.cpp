@@ -15,7 +15,7 @@ class FlashFileTest : public ::testing::Test {
   std::vector<FlashCue> Read(std::string_view bytes) {
     return ReadFlashFile(folder_.WriteFile("clip.fla", bytes));
   }
-  testing::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(FlashFileTest, ReadsCuesInFileOrder) {

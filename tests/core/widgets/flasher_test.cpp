@@ -12,7 +12,7 @@ class FlasherTest : public ::testing::Test {
  protected:
   void Load(std::string_view bytes) { flasher_.FlashFile(folder_.WriteFile("clip.fla", bytes)); }
 
-  testing::TempFolder folder_;
+  test_support::TempFolder folder_;
   Flasher flasher_;
 };
 

@@ -11,7 +11,7 @@ namespace orvane {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeSoftButton;
+using test_support::FakeSoftButton;
 
 class FocusOrderTest : public ::testing::Test {
  protected:

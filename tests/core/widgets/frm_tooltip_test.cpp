@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-using MeasuringView = testing::MeasuringTooltipView;
+using MeasuringView = test_support::MeasuringTooltipView;
 
 class TooltipTest : public ::testing::Test {
  protected:

@@ -50,7 +50,7 @@ class PictureButtonTest : public ::testing::Test {
   PictureRef on_ = std::make_shared<NamedPicture>("on");
   PictureRef down_ = std::make_shared<NamedPicture>("down");
   RecordingView view_;
-  testing::ManualTimer timer_;
+  test_support::ManualTimer timer_;
   PictureButton button_{view_, timer_};
   int clicks_ = 0;
   std::vector<bool> hovers_;

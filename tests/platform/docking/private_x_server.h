@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class PrivateXServer {
  public:
@@ -77,4 +77,4 @@ class PrivateXServer {
   std::vector<xcb_connection_t*> others_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

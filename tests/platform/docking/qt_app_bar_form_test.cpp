@@ -12,7 +12,7 @@ namespace orvane::qt {
 namespace {
 
 TEST(QtAppBarFormTest, PlacesTheWindowInTwipsOfTheScreen) {
-  testing::PrivateXServer server;
+  test_support::PrivateXServer server;
   ASSERT_TRUE(server.Running()) << "Xvfb did not start";
   X11WindowApi windows{X11Connection(server.Connection(), 0)};  // 15 twips a pixel at 96 dpi
   QWidget window;

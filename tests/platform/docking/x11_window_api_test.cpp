@@ -15,17 +15,17 @@ namespace {
 class X11WindowApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
-    window.setGeometry(100, 100, 200, 400);
-    window.show();
+    ASSERT_TRUE(server_.Running()) << "Xvfb did not start";
+    window_.setGeometry(100, 100, 200, 400);
+    window_.show();
     // Qt measures a frame of its own around the window, as it does on X
     // while the window manager is still building one.
-    ASSERT_NE(window.frameGeometry(), window.geometry());
+    ASSERT_NE(window_.frameGeometry(), window_.geometry());
   }
 
-  testing::PrivateXServer server;
-  X11WindowApi windows{X11Connection(server.Connection(), 0)};
-  QWidget window;
+  test_support::PrivateXServer server_;
+  X11WindowApi windows_{X11Connection(server_.Connection(), 0)};
+  QWidget window_;
 };
 
 struct Placing {
@@ -35,43 +35,43 @@ struct Placing {
 
 TEST_F(X11WindowApiTest, PlacesTheOuterRectangleWithTheFrameOnlyTheWindowManagerPublishes) {
   const Placing cases[] = {
-      {swp::NoZOrder, {836, 10, 1024, 768}},
-      {swp::NoZOrder | swp::NoMove, {100, 100, 288, 858}},
-      {swp::NoZOrder | swp::NoSize, {836, 10, 1036, 410}},
+      {swp::kNoZOrder, {836, 10, 1024, 768}},
+      {swp::kNoZOrder | swp::kNoMove, {100, 100, 288, 858}},
+      {swp::kNoZOrder | swp::kNoSize, {836, 10, 1036, 410}},
   };
   for (const Placing& placing : cases) {
-    window.setGeometry(100, 100, 200, 400);
-    windows.SetWindowPos(window.winId(), ZOrder::Top, 836, 10, 188, 758, placing.flags);
-    EXPECT_EQ(windows.GetWindowRect(window.winId()), placing.expected) << "flags " << placing.flags;
+    window_.setGeometry(100, 100, 200, 400);
+    windows_.SetWindowPos(window_.winId(), ZOrder::Top, 836, 10, 188, 758, placing.flags);
+    EXPECT_EQ(windows_.GetWindowRect(window_.winId()), placing.expected) << "flags " << placing.flags;
   }
 }
 
 TEST_F(X11WindowApiTest, ACaptionlessWindowWithAThickFrameDrawsItsOwnFrame) {
-  const WindowHandle id = window.winId();
-  EXPECT_EQ(windows.GetClientRect(id), (PixelRect{0, 0, 200, 400}));
-  windows.SetWindowLong(id, WindowLongIndex::Style, WindowStyleThickFrame);
-  EXPECT_EQ(windows.GetClientRect(id), (PixelRect{0, 0, 192, 392}));
-  EXPECT_EQ(windows.ClientToScreen(id, {0, 0}), (PixelPoint{104, 104}));
-  windows.SetWindowLong(id, WindowLongIndex::Style, WindowStyleThickFrame | WindowStyleCaption);
-  EXPECT_EQ(windows.GetClientRect(id), (PixelRect{0, 0, 200, 400}));
-  EXPECT_EQ(windows.ClientToScreen(id, {0, 0}), (PixelPoint{100, 100}));
+  const WindowHandle id = window_.winId();
+  EXPECT_EQ(windows_.GetClientRect(id), (PixelRect{0, 0, 200, 400}));
+  windows_.SetWindowLong(id, WindowLongIndex::Style, kWindowStyleThickFrame);
+  EXPECT_EQ(windows_.GetClientRect(id), (PixelRect{0, 0, 192, 392}));
+  EXPECT_EQ(windows_.ClientToScreen(id, {0, 0}), (PixelPoint{104, 104}));
+  windows_.SetWindowLong(id, WindowLongIndex::Style, kWindowStyleThickFrame | kWindowStyleCaption);
+  EXPECT_EQ(windows_.GetClientRect(id), (PixelRect{0, 0, 200, 400}));
+  EXPECT_EQ(windows_.ClientToScreen(id, {0, 0}), (PixelPoint{100, 100}));
 }
 
 TEST_F(X11WindowApiTest, TheWorkAreaIsTheCurrentDesktops) {
-  X11Connection x(server.Connection(), 0);
-  EXPECT_EQ(windows.GetWorkArea(), (PixelRect{0, 0, 1024, 768}));
-  x.SetValues(server.Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL,
+  X11Connection x(server_.Connection(), 0);
+  EXPECT_EQ(windows_.GetWorkArea(), (PixelRect{0, 0, 1024, 768}));
+  x.SetValues(server_.Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL,
               {0, 0, 1024, 768, 0, 30, 836, 738});
-  x.SetValues(server.Root(), "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, {1});
-  EXPECT_EQ(windows.GetWorkArea(), (PixelRect{0, 30, 836, 768}));
+  x.SetValues(server_.Root(), "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, {1});
+  EXPECT_EQ(windows_.GetWorkArea(), (PixelRect{0, 30, 836, 768}));
 }
 
 TEST_F(X11WindowApiTest, ThePointerComesFromTheServer) {
-  xcb_warp_pointer(server.Connection(), XCB_WINDOW_NONE, server.Root(), 0, 0, 0, 0, 321, 123);
-  EXPECT_EQ(UnpackPoint(windows.GetMessagePos()), (PixelPoint{321, 123}));
-  EXPECT_EQ(windows.GetAsyncKeyState(virtual_key::LeftButton), 0);
-  EXPECT_EQ(windows.GetKeyState(virtual_key::Control), 0);
-  EXPECT_EQ(windows.SystemMetric(SystemMetricIndex::SwapButton), 0);
+  xcb_warp_pointer(server_.Connection(), XCB_WINDOW_NONE, server_.Root(), 0, 0, 0, 0, 321, 123);
+  EXPECT_EQ(UnpackPoint(windows_.GetMessagePos()), (PixelPoint{321, 123}));
+  EXPECT_EQ(windows_.GetAsyncKeyState(virtual_key::kLeftButton), 0);
+  EXPECT_EQ(windows_.GetKeyState(virtual_key::kControl), 0);
+  EXPECT_EQ(windows_.SystemMetric(SystemMetricIndex::SwapButton), 0);
 }
 
 }  // namespace

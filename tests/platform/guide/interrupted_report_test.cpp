@@ -23,7 +23,7 @@ std::string Bytes(const fs::path& path) {
 }
 
 TEST(InterruptedReportTest, TheOldPageStaysWholeAndNothingIsLeftBeside) {
-  testing::FakeGuide guide;
+  test_support::FakeGuide guide;
   guide.Start();
   const fs::path folder = fs::path(guide.services.programFilesFolder) / "orvane";
   const fs::path page = folder / "TelvarroToolkitReport.htm";

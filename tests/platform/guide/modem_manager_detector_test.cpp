@@ -10,7 +10,7 @@
 namespace orvane::qt {
 namespace {
 
-using testing::PrivateBus;
+using test_support::PrivateBus;
 
 // ModemManager's objects as the stand-in serves them.
 constexpr const char* kTwoModems = R"({

@@ -7,7 +7,7 @@
 
 #include "support/temp_folder.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class PrivateBus {
  public:
@@ -51,4 +51,4 @@ class PrivateBus {
   QString address_;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -120,7 +120,7 @@ TEST_F(QtQuestionWindowTest, TheFirstButtonHasTheFocusAndTabGoesRoundTheButtons)
       EXPECT_EQ(window_.focusWidget(), buttons.back()) << design->caption;
       QTest::keyClick(window_.focusWidget(), Qt::Key_Space);
     });
-    EXPECT_EQ(presses, std::vector<size_t>{Buttons().size() - 1}) << design->caption;
+    EXPECT_EQ(presses, std::vector<size_t>{static_cast<size_t>(Buttons().size()) - 1}) << design->caption;
   }
 }
 

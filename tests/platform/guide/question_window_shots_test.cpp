@@ -16,7 +16,7 @@ namespace orvane::qt {
 namespace {
 
 TEST(QuestionWindowShotsTest, EachWindowAtItsDesignedSize) {
-  testing::TempFolder temp;
+  test_support::TempFolder temp;
   const QDir folder(qEnvironmentVariableIsEmpty("ORVANE_WIDGET_SHOTS")
                         ? QString::fromStdString(temp.Path().string())
                         : qEnvironmentVariable("ORVANE_WIDGET_SHOTS"));

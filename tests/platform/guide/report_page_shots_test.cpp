@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ReportPageShotsTest, TheSampleTemplateFilledWithResults) {
-  testing::FakeGuide guide;
+  test_support::FakeGuide guide;
   fs::copy_file(fs::path(ORVANE_SOURCE_DIR) / "tools/sample-cd/report_template.html",
                 guide.OnCd("flash/TelvarroToolkitReport.fla"), fs::copy_options::overwrite_existing);
   // The page shows the report icon that comes with the folder copied from the CD.

@@ -19,7 +19,7 @@
 namespace orvane::qt {
 namespace {
 
-using ::orvane::testing::VideoEventRecorder;
+using ::orvane::test_support::VideoEventRecorder;
 
 // Without a runtime folder of the session, libpulse links one from the home
 // folder: the tests give it a temporary one, before any thread starts.
@@ -108,7 +108,7 @@ double RunEventLoopUntil(const std::function<bool()>& done, double seconds) {
   return clock.elapsed() / 1000.0;
 }
 
-class MpvHarness : public ::orvane::testing::VideoPlayerHarness {
+class MpvHarness : public ::orvane::test_support::VideoPlayerHarness {
  public:
   VideoPlayer& Player() override { return player_; }
   std::string TwoSecondClip() override { return Clips::Get().TwoSeconds(); }
@@ -129,24 +129,24 @@ class MpvHarness : public ::orvane::testing::VideoPlayerHarness {
   }();
 };
 
-using ::orvane::testing::VideoPlayerContract;
+using ::orvane::test_support::VideoPlayerContract;
 ORVANE_VIDEO_PLAYER_CONTRACT(Mpv);
 
 class MpvVideoPlayerTest : public ::testing::Test {
  protected:
-  MpvVideoPlayerTest() : view(new VideoWidget), player(view.get()) { player.AddListener(&events); }
-  ~MpvVideoPlayerTest() override { player.RemoveListener(&events); }
+  MpvVideoPlayerTest() : view_(new VideoWidget), player_(view_.get()) { player_.AddListener(&events_); }
+  ~MpvVideoPlayerTest() override { player_.RemoveListener(&events_); }
 
-  std::unique_ptr<VideoWidget> view;
-  MpvVideoPlayer player;
-  VideoEventRecorder events;
+  std::unique_ptr<VideoWidget> view_;
+  MpvVideoPlayer player_;
+  VideoEventRecorder events_;
 };
 
 TEST_F(MpvVideoPlayerTest, TheWidgetShowsTheFrameSoughtAt160By120) {
-  player.Open(Clips::Get().TwoSeconds());
-  player.Seek(20, true);
-  RunEventLoopUntil([&] { return events.LastFrame() == 20 && !view->Frame().isNull(); }, 2);
-  const QImage& frame = view->Frame();
+  player_.Open(Clips::Get().TwoSeconds());
+  player_.Seek(20, true);
+  RunEventLoopUntil([&] { return events_.LastFrame() == 20 && !view_->Frame().isNull(); }, 2);
+  const QImage& frame = view_->Frame();
   ASSERT_FALSE(frame.isNull());
   EXPECT_EQ(frame.size(), QSize(160, 120));
   // The test picture is mostly bright colour bars.
@@ -157,18 +157,18 @@ TEST_F(MpvVideoPlayerTest, TheWidgetShowsTheFrameSoughtAt160By120) {
 }
 
 TEST_F(MpvVideoPlayerTest, AHeldFrameShowsThePictureOfTheFrameBeforeIt) {
-  player.Open(Clips::Get().HeldFrames(kOldCodecs[0]));
-  RunEventLoopUntil([&] { return events.LastFrame() == 0 && !view->Frame().isNull(); }, 2);
+  player_.Open(Clips::Get().HeldFrames(kOldCodecs[0]));
+  RunEventLoopUntil([&] { return events_.LastFrame() == 0 && !view_->Frame().isNull(); }, 2);
   // Every frame sought shows a picture other than the one before it.
-  const auto picture_at = [&](int16_t frame) {
-    const QImage shown = view->Frame();
-    player.Seek(frame, true);
-    RunEventLoopUntil([&] { return events.LastFrame() == frame && view->Frame() != shown; }, 1);
-    return view->Frame();
+  const auto pictureAt = [&](int16_t frame) {
+    const QImage shown = view_->Frame();
+    player_.Seek(frame, true);
+    RunEventLoopUntil([&] { return events_.LastFrame() == frame && view_->Frame() != shown; }, 1);
+    return view_->Frame();
   };
-  const QImage before = picture_at(9);
-  picture_at(20);
-  EXPECT_EQ(picture_at(15), before);
+  const QImage before = pictureAt(9);
+  pictureAt(20);
+  EXPECT_EQ(pictureAt(15), before);
 }
 
 TEST(MpvVideoPlayerClipsTest, OldCodecsReportEachNumberAtItsOwnTime) {
@@ -180,20 +180,20 @@ TEST(MpvVideoPlayerClipsTest, OldCodecsReportEachNumberAtItsOwnTime) {
     events.events.clear();
     harness.Player().Open(Clips::Get().HeldFrames(codecs));
     harness.Player().SetRate(2000);
-    ::orvane::testing::contract::FrameTimes reported(harness);
+    ::orvane::test_support::contract::FrameTimes reported(harness);
     const double played = harness.Now();
     harness.Player().Play();
     RunEventLoopUntil([&] { return events.Ends() == 1; }, 2);
-    EXPECT_EQ(events.events, ::orvane::testing::contract::WholeClip(harness.Player().FrameCount()));
-    ::orvane::testing::contract::ExpectEachFrameOnItsOwnTime(reported, played, 0, 2.0);
+    EXPECT_EQ(events.events, ::orvane::test_support::contract::WholeClip(harness.Player().FrameCount()));
+    ::orvane::test_support::contract::ExpectEachFrameOnItsOwnTime(reported, played, 0, 2.0);
   }
   harness.Player().RemoveListener(&events);
 }
 
 TEST_F(MpvVideoPlayerTest, AClipWithoutPicturesCannotBeOpened) {
-  EXPECT_THAT([&] { player.Open(Clips::Get().SoundOnly()); },
+  EXPECT_THAT([&] { player_.Open(Clips::Get().SoundOnly()); },
               ::testing::ThrowsMessage<MediaError>(::testing::HasSubstr("sound_only.avi")));
-  EXPECT_EQ(player.FrameCount(), 0);
+  EXPECT_EQ(player_.FrameCount(), 0);
 }
 
 // A pipe where a clip belongs would keep the player, and the window, waiting
@@ -206,33 +206,33 @@ TEST_F(MpvVideoPlayerTest, APathThatIsNoPlainFileIsRefusedAtOnce) {
   const std::string device = folder.filePath("credits.avi").toStdString();
   ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(device)));
   for (const std::string& path : {fifo, device, folder.path().toStdString()}) {
-    EXPECT_THAT([&] { player.Open(path); },
+    EXPECT_THAT([&] { player_.Open(path); },
                 ::testing::ThrowsMessage<MediaError>(::testing::AllOf(::testing::HasSubstr(path),
                                                                       ::testing::HasSubstr("not a file"))));
-    EXPECT_EQ(player.FrameCount(), 0);
+    EXPECT_EQ(player_.FrameCount(), 0);
   }
-  player.Open(Clips::Get().TwoSeconds());
-  EXPECT_GT(player.FrameCount(), 0);
+  player_.Open(Clips::Get().TwoSeconds());
+  EXPECT_GT(player_.FrameCount(), 0);
 }
 
 TEST_F(MpvVideoPlayerTest, PlacementInTwipsMovesTheWidgetInPixels) {
-  player.SetPlacement({1095, 862.5, 2400, 1800});
-  EXPECT_EQ(view->geometry(), QRect(73, 58, 160, 120));
+  player_.SetPlacement({1095, 862.5, 2400, 1800});
+  EXPECT_EQ(view_->geometry(), QRect(73, 58, 160, 120));
 
-  MpvVideoPlayer large_fonts(view.get(), 12);
-  large_fonts.SetPlacement({1095, 862.5, 2400, 1800});
-  EXPECT_EQ(view->geometry(), QRect(91, 72, 200, 150));
+  MpvVideoPlayer largeFonts(view_.get(), 12);
+  largeFonts.SetPlacement({1095, 862.5, 2400, 1800});
+  EXPECT_EQ(view_->geometry(), QRect(91, 72, 200, 150));
 }
 
 TEST_F(MpvVideoPlayerTest, PlaysOnAfterItsWidgetIsGone) {
-  view.reset();
-  player.SetPlacement({0, 0, 2400, 1800});
-  player.Open(Clips::Get().TwoSeconds());
-  player.SetRate(4000);
-  player.Play();
-  RunEventLoopUntil([&] { return events.Ends() == 1; }, 2);
-  EXPECT_EQ(events.Ends(), 1);
-  EXPECT_EQ(player.Placement(), (TwipRect{0, 0, 2400, 1800}));
+  view_.reset();
+  player_.SetPlacement({0, 0, 2400, 1800});
+  player_.Open(Clips::Get().TwoSeconds());
+  player_.SetRate(4000);
+  player_.Play();
+  RunEventLoopUntil([&] { return events_.Ends() == 1; }, 2);
+  EXPECT_EQ(events_.Ends(), 1);
+  EXPECT_EQ(player_.Placement(), (TwipRect{0, 0, 2400, 1800}));
 }
 
 TEST_F(MpvVideoPlayerTest, AListenerMayOpenTheNextClipWhenOneEnds) {
@@ -245,20 +245,20 @@ TEST_F(MpvVideoPlayerTest, AListenerMayOpenTheNextClipWhenOneEnds) {
       player->Play();
     }
   } next;
-  next.player = &player;
-  player.AddListener(&next);
-  player.Open(Clips::Get().TwoSeconds());
-  player.SetRate(3000);
-  player.Play();
-  RunEventLoopUntil([&] { return events.Ends() == 2; }, 3);
-  player.RemoveListener(&next);
-  const auto clip = ::orvane::testing::contract::WholeClip(player.FrameCount());
-  EXPECT_EQ(events.events, ::orvane::testing::contract::Concat(clip, clip));
+  next.player = &player_;
+  player_.AddListener(&next);
+  player_.Open(Clips::Get().TwoSeconds());
+  player_.SetRate(3000);
+  player_.Play();
+  RunEventLoopUntil([&] { return events_.Ends() == 2; }, 3);
+  player_.RemoveListener(&next);
+  const auto clip = ::orvane::test_support::contract::WholeClip(player_.FrameCount());
+  EXPECT_EQ(events_.events, ::orvane::test_support::contract::Concat(clip, clip));
 }
 
 }  // namespace
 }  // namespace orvane::qt
 
-std::unique_ptr<orvane::testing::VideoPlayerHarness> orvane::testing::MakeContractHarness() {
+std::unique_ptr<orvane::test_support::VideoPlayerHarness> orvane::test_support::MakeContractHarness() {
   return std::make_unique<orvane::qt::MpvHarness>();
 }

@@ -38,8 +38,8 @@ class ScrollyWidgetTest : public ::testing::Test {
   void Load(const std::string& bytes) { widget_.Core().SpeechFile(folder_.WriteFile("c.spe", bytes)); }
   QImage Picture() { return widget_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-  testing::TempFolder folder_;
-  ScrollyWidget widget_{testing::Solid({161, 60}, kGround)};
+  test_support::TempFolder folder_;
+  ScrollyWidget widget_{test_support::Solid({161, 60}, kGround)};
 };
 
 // Only line 2 has letters, so every black pixel belongs to it.

@@ -22,9 +22,9 @@ class SliderWidgetTest : public ::testing::Test {
   }
   QColor At(int x, int y) { return widget_.grab().toImage().pixelColor(x, y); }
 
-  testing::FakeVideoPlayer player_;
-  SliderWidget widget_{{testing::Solid({178, 35}, kGround), testing::Solid({16, 16}, kRed),
-                        testing::Solid({16, 16}, kGreen), testing::Solid({15, 20}, kThumb)},
+  test_support::FakeVideoPlayer player_;
+  SliderWidget widget_{{test_support::Solid({178, 35}, kGround), test_support::Solid({16, 16}, kRed),
+                        test_support::Solid({16, 16}, kGreen), test_support::Solid({15, 20}, kThumb)},
                        15};
   std::vector<int32_t> reported_;
 };
@@ -44,18 +44,18 @@ TEST_F(SliderWidgetTest, DrawsTheLampAndTheThumbWhereTheCoreSays) {
 }
 
 TEST_F(SliderWidgetTest, DraggingTheThumbSeeksAndReports) {
-  testing::Press(widget_, {40, 15});
-  testing::Move(widget_, {400, 15});
-  testing::Release(widget_, {400, 15});
+  test_support::Press(widget_, {40, 15});
+  test_support::Move(widget_, {400, 15});
+  test_support::Release(widget_, {400, 15});
   EXPECT_EQ(reported_, std::vector<int32_t>{177});
-  ASSERT_EQ(player_.calls().seeks.size(), 1u);
-  EXPECT_EQ(player_.calls().seeks[0].first, 176);
+  ASSERT_EQ(player_.Calls().seeks.size(), 1u);
+  EXPECT_EQ(player_.Calls().seeks[0].first, 176);
   EXPECT_EQ(At(160, 17), kThumb);
 }
 
 TEST_F(SliderWidgetTest, ClickingTheTrackSeeksWithoutMovingTheThumb) {
-  testing::Press(widget_, {96, 15}, Qt::RightButton);
-  testing::Release(widget_, {96, 15}, Qt::RightButton);
+  test_support::Press(widget_, {96, 15}, Qt::RightButton);
+  test_support::Release(widget_, {96, 15}, Qt::RightButton);
   // (96 - 36) pixels = 900 twips = 90 frames.
   EXPECT_EQ(reported_, std::vector<int32_t>{90});
   EXPECT_EQ(At(36, 7), kThumb);

@@ -28,8 +28,8 @@ std::vector<Expected> EveryPicture() {
       {kSliderGreenLamp, kSliderLampSize},
       {kSliderThumb, kSliderThumbSize},
   };
-  for (const Face face : {Face::kOff, Face::kOn, Face::kDown}) {
-    for (const Transport which : {Transport::kRewind, Transport::kPlay, Transport::kPause}) {
+  for (const Face face : {Face::Off, Face::On, Face::Down}) {
+    for (const Transport which : {Transport::Rewind, Transport::Play, Transport::Pause}) {
       all.push_back({TransportButton(which, face), kTransportButtonSize});
     }
     for (int index = 0; index < kMenuButtonCount; ++index) all.push_back({MenuButton(index, face), kMenuButtonSize});

@@ -22,7 +22,7 @@ class AccessibleFactoryTest : public ::testing::Test {
 };
 
 QImage Captioned(const QString& caption) {
-  QImage face = testing::Solid({80, 35}, Qt::gray);
+  QImage face = test_support::Solid({80, 35}, Qt::gray);
   face.setText(pictures::kCaptionKey, caption);
   return face;
 }
@@ -61,8 +61,8 @@ TEST_F(AccessibleFactoryTest, AButtonIsNamedByTheCaptionOfTheFaceItShows) {
 }
 
 TEST_F(AccessibleFactoryTest, TheCommentaryIsReadOnlyTextHoldingTheSpokenLine) {
-  testing::TempFolder folder;
-  ScrollyWidget scrolly(testing::Solid({161, 60}, Qt::white));
+  test_support::TempFolder folder;
+  ScrollyWidget scrolly(test_support::Solid({161, 60}, Qt::white));
   scrolly.Core().SpeechFile(folder.WriteFile("c.spe", "0:Welcome &to the guide\r\n10:second && last\r\n20:\r\n"));
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&scrolly);
   ASSERT_NE(seen, nullptr);
@@ -75,8 +75,8 @@ TEST_F(AccessibleFactoryTest, TheCommentaryIsReadOnlyTextHoldingTheSpokenLine) {
 }
 
 TEST_F(AccessibleFactoryTest, TheSliderIsASliderWhoseValueIsHowFarThroughTheClip) {
-  SliderWidget slider({testing::Solid({178, 35}, Qt::gray), testing::Solid({16, 16}, Qt::red),
-                       testing::Solid({16, 16}, Qt::green), testing::Solid({15, 20}, Qt::yellow)},
+  SliderWidget slider({test_support::Solid({178, 35}, Qt::gray), test_support::Solid({16, 16}, Qt::red),
+                       test_support::Solid({16, 16}, Qt::green), test_support::Solid({15, 20}, Qt::yellow)},
                       15);
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&slider);
   ASSERT_NE(seen, nullptr);

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 inline void SendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                       Qt::MouseButtons held) {
@@ -43,4 +43,4 @@ inline QImage Solid(QSize size, QColor color) {
   return image;
 }
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

@@ -19,12 +19,12 @@ class SoftButtonWidgetTest : public ::testing::Test {
   }
   QColor Face() { return button_.grab().toImage().pixelColor(10, 5); }
   void Click() {
-    testing::Press(button_, {10, 5});
-    testing::Release(button_, {10, 5});
+    test_support::Press(button_, {10, 5});
+    test_support::Release(button_, {10, 5});
   }
 
-  SoftButtonWidget button_{{testing::Solid({80, 35}, kOff), testing::Solid({80, 35}, kOn),
-                            testing::Solid({80, 35}, kDown), {}},
+  SoftButtonWidget button_{{test_support::Solid({80, 35}, kOff), test_support::Solid({80, 35}, kOn),
+                            test_support::Solid({80, 35}, kDown), {}},
                            15};
   int clicks_ = 0;
   std::vector<bool> hovers_;
@@ -33,22 +33,22 @@ class SoftButtonWidgetTest : public ::testing::Test {
 TEST_F(SoftButtonWidgetTest, DrawsItsFacesAndClicksOncePerPressAndRelease) {
   EXPECT_EQ(button_.size(), QSize(80, 35));
   EXPECT_EQ(Face(), kOff);
-  testing::Enter(button_);
+  test_support::Enter(button_);
   EXPECT_EQ(Face(), kOn);
-  testing::Press(button_, {10, 5});
+  test_support::Press(button_, {10, 5});
   EXPECT_EQ(Face(), kDown);
-  testing::Release(button_, {10, 5});
+  test_support::Release(button_, {10, 5});
   EXPECT_EQ(clicks_, 1);
-  testing::Press(button_, {10, 5});
-  testing::Release(button_, {200, 5});  // let go off the button
+  test_support::Press(button_, {10, 5});
+  test_support::Release(button_, {200, 5});  // let go off the button
   EXPECT_EQ(clicks_, 1);
-  testing::Leave(button_);
+  test_support::Leave(button_);
   EXPECT_EQ(hovers_, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SoftButtonWidgetTest, DisabledButtonGivesNoClick) {
   button_.Core().SetEnabled(false);
-  testing::Enter(button_);
+  test_support::Enter(button_);
   Click();
   EXPECT_EQ(clicks_, 0);
   EXPECT_TRUE(hovers_.empty());
@@ -64,7 +64,7 @@ TEST_F(SoftButtonWidgetTest, FlashReturnsAtOnceAndShowsTheEyeCatchingFace) {
 
 TEST_F(SoftButtonWidgetTest, PlacedAndShownInTwips) {
   QWidget window;
-  SoftButtonWidget button({testing::Solid({80, 35}, kOff), {}, {}, {}}, 15, &window);
+  SoftButtonWidget button({test_support::Solid({80, 35}, kOff), {}, {}, {}}, 15, &window);
   button.Core().SetLeft(150);
   button.Core().SetTop(1106);
   EXPECT_EQ(button.geometry(), QRect(10, 74, 80, 35));
@@ -92,7 +92,7 @@ TEST_F(SoftButtonWidgetTest, EnterAndSpacePressAnEnabledButtonThatTakesTheFocus)
 TEST_F(SoftButtonWidgetTest, TheFocusShowsAsARingAndWaitingAsASubduedFace) {
   QWidget window;
   // One face for all, wherever the pointer is.
-  const QImage face = testing::Solid({80, 35}, kOff);
+  const QImage face = test_support::Solid({80, 35}, kOff);
   SoftButtonWidget button({face, face, face, {}}, 15, &window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

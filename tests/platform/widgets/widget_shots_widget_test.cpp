@@ -78,7 +78,7 @@ class WidgetShotsTest : public ::testing::Test {
   }
   static QImage Grab(QWidget& widget) { return widget.grab().toImage(); }
 
-  testing::TempFolder temp_;
+  test_support::TempFolder temp_;
   QString folder_ = qEnvironmentVariableIsEmpty("ORVANE_WIDGET_SHOTS")
                         ? QString::fromStdString(temp_.Path().string())
                         : qEnvironmentVariable("ORVANE_WIDGET_SHOTS");
@@ -108,7 +108,7 @@ TEST_F(WidgetShotsTest, Slider) {
     painter.drawLine(40, 18, 166, 18);
   }
   QImage thumb = Gradient({15, 20}, QColor(120, 150, 220), QColor(40, 60, 150));
-  testing::FakeVideoPlayer player;
+  test_support::FakeVideoPlayer player;
   player.AddClip("clip.avi", 300);
   player.Open("clip.avi");
   SliderWidget widget({background, Disc(QColor(230, 30, 30)), Disc(QColor(40, 200, 60)), thumb},
@@ -127,12 +127,12 @@ TEST_F(WidgetShotsTest, SoftButton) {
                            Face(QColor(170, 40, 30), text), {}},
                           15);
   const QImage off = Grab(button);
-  testing::Enter(button);
+  test_support::Enter(button);
   const QImage on = Grab(button);
-  testing::Press(button, {5, 5});
+  test_support::Press(button, {5, 5});
   const QImage down = Grab(button);
-  testing::Release(button, {5, 5});
-  testing::Leave(button);
+  test_support::Release(button, {5, 5});
+  test_support::Leave(button);
   button.Core().Flash();
   const QImage flashing = Grab(button);
   Save(Row({off, on, down, flashing}), "widgets-soft-button.png");

@@ -39,11 +39,11 @@ double SecondsSinceProcessStart() {
 }  // namespace
 
 void MarkStartup(const char* stage) {
-  static const char* const file = std::getenv("ORVANE_STARTUP_TRACE");
-  if (file == nullptr || *file == '\0') return;
+  static const char* const kFile = std::getenv("ORVANE_STARTUP_TRACE");
+  if (kFile == nullptr || *kFile == '\0') return;
   static std::set<std::string> marked;
   if (!marked.insert(stage).second) return;
-  if (FILE* out = std::fopen(file, "a")) {
+  if (FILE* out = std::fopen(kFile, "a")) {
     std::fprintf(out, "%.3f %s\n", SecondsSinceProcessStart(), stage);
     std::fclose(out);
   }

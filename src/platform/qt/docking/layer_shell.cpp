@@ -154,14 +154,14 @@ void LayerShell::CreateLayerSurface(Surface& surface) {
   auto* wlSurface = static_cast<::wl_surface*>(
       Native()->nativeResourceForWindow("surface", surface.widget->windowHandle()));
   if (wlSurface == nullptr) return;
-  static const zwlr_layer_surface_v1_listener listener{Configure, Closed};
+  static const zwlr_layer_surface_v1_listener kListener{Configure, Closed};
   surface.wlSurface = wlSurface;
   surface.configured = false;
   surface.layer = zwlr_layer_shell_v1_get_layer_surface(
       shell_, wlSurface, nullptr,
       surface.placement.above ? ZWLR_LAYER_SHELL_V1_LAYER_TOP : ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM,
       "orvane-guide");
-  zwlr_layer_surface_v1_add_listener(surface.layer, &listener, this);
+  zwlr_layer_surface_v1_add_listener(surface.layer, &kListener, this);
   Apply(surface);
   // The compositor answers the first commit, which has no buffer, with the
   // size it gives; only then may a buffer follow.
@@ -207,7 +207,6 @@ void LayerShell::Configure(void* data, zwlr_layer_surface_v1* layer, uint32_t se
     const QSize given(width != 0 ? static_cast<int>(width) : surface.widget->width(),
                       height != 0 ? static_cast<int>(height) : surface.widget->height());
     if (given != surface.widget->size()) surface.widget->resize(given);
-    if (self->configured_) self->configured_(*surface.widget);
   }
 }
 

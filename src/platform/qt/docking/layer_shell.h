@@ -58,8 +58,6 @@ class LayerShell : public QObject {
   // Gives window its placement, now if the compositor knows the window, else
   // as it first shows.
   void Place(QWidget& window, const Placement& placement);
-  // Called after the compositor has given a window a size of its own.
-  void SetConfiguredHandler(std::function<void(QWidget&)> handler) { configured_ = std::move(handler); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,7 +83,6 @@ class LayerShell : public QObject {
   zwlr_layer_shell_v1* shell_;
   uint32_t version_;
   std::map<QWindow*, Surface> surfaces_;
-  std::function<void(QWidget&)> configured_;
   // Qt's own thread reads the display; the events for this queue are
   // handled when this timer comes round.
   QTimer dispatch_;

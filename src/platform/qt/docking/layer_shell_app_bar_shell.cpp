@@ -49,11 +49,11 @@ uint64_t LayerShellAppBarShell::Send(AppBarMessageCode message, AppBarData& data
       data.rc = FreeDockRect(data.rc, edge, desk);
       if (message == AppBarMessageCode::QueryPos) return 0;
       Bar& bar = bars_[data.hWnd];
-      bar.strut = StrutOfDockedRect(data.rc, edge, desk.ScreenWidth, desk.ScreenHeight);
+      bar.strut = StrutOfDockedRect(data.rc, edge, desk.screenWidth, desk.screenHeight);
       // An auto-hide bar reserves nothing but still holds to its edge.
-      if (bar.strut.Depth > 0) bar.lastEdge = edge;
+      if (bar.strut.depth > 0) bar.lastEdge = edge;
       if (!OnAnEdge(data.uEdge)) bar.lastEdge = AppBarPlace::EdgeFloat;
-      windows_.SetReservation(data.hWnd, bar.lastEdge, bar.strut.Depth);
+      windows_.SetReservation(data.hWnd, bar.lastEdge, bar.strut.depth);
       return 0;
     }
     case AppBarMessageCode::GetAutoHideBar: {
@@ -65,7 +65,7 @@ uint64_t LayerShellAppBarShell::Send(AppBarMessageCode message, AppBarData& data
       const auto holder = autoHide_.find(data.uEdge);
       const std::optional<WindowHandle> after =
           AutoHideHolderAfter(holder != autoHide_.end() ? holder->second : 0, data.hWnd,
-                              data.lParam != AppBarRelease);
+                              data.lParam != kAppBarRelease);
       if (!after) return 0;
       if (*after != 0) {
         autoHide_[data.uEdge] = *after;
@@ -85,11 +85,11 @@ uint64_t LayerShellAppBarShell::Send(AppBarMessageCode message, AppBarData& data
 DeskSpace LayerShellAppBarShell::DeskFor(WindowHandle bar) const {
   DeskSpace desk;
   const PixelRect output = LayerShellWindowApi::OutputOf(bar);
-  desk.ScreenWidth = output.Right;
-  desk.ScreenHeight = output.Bottom;
-  desk.Monitors = {output};
+  desk.screenWidth = output.Right;
+  desk.screenHeight = output.Bottom;
+  desk.monitors = {output};
   for (const auto& [window, other] : bars_) {
-    if (window != bar && other.strut.Depth > 0) desk.Docks.push_back(other.strut);
+    if (window != bar && other.strut.depth > 0) desk.docks.push_back(other.strut);
   }
   return desk;
 }

@@ -37,9 +37,9 @@ void LayerShellWindowApi::Place(WindowHandle window) {
   const Bar& bar = bars_[window];
   QWidget& widget = Widget(window);
   const LayerPlacement p = LayerPlacementOf(bar.edge, bar.reserved, GetWindowRect(window), OutputOf(window));
-  shell_.Place(widget, {p.Anchors, QSize(p.Width, p.Height),
-                        QMargins(p.MarginLeft, p.MarginTop, p.MarginRight, p.MarginBottom),
-                        p.ExclusiveZone, bar.above});
+  shell_.Place(widget, {p.anchors, QSize(p.Width, p.Height),
+                        QMargins(p.marginLeft, p.marginTop, p.marginRight, p.marginBottom),
+                        p.exclusiveZone, bar.above});
 }
 
 int32_t LayerShellWindowApi::SystemMetric(SystemMetricIndex index) {
@@ -93,11 +93,11 @@ int16_t LayerShellWindowApi::GetKeyState(int32_t virtualKey) { return GetAsyncKe
 
 int16_t LayerShellWindowApi::GetAsyncKeyState(int32_t virtualKey) {
   switch (virtualKey) {
-    case virtual_key::LeftButton:
+    case virtual_key::kLeftButton:
       return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0 ? kDown : int16_t{0};
-    case virtual_key::RightButton:
+    case virtual_key::kRightButton:
       return (QGuiApplication::mouseButtons() & Qt::RightButton) != 0 ? kDown : int16_t{0};
-    case virtual_key::Control:
+    case virtual_key::kControl:
       return (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0 ? kDown : int16_t{0};
     default: return 0;
   }
@@ -118,14 +118,14 @@ PixelPoint LayerShellWindowApi::ClientToScreen(WindowHandle window, PixelPoint p
 void LayerShellWindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t x,
                                        int32_t y, int32_t width, int32_t height, uint32_t flags) {
   QWidget& widget = Widget(window);
-  if ((flags & swp::NoZOrder) == 0 && insertAfter != ZOrder::Top) {
+  if ((flags & swp::kNoZOrder) == 0 && insertAfter != ZOrder::Top) {
     bars_[window].above = insertAfter == ZOrder::Topmost;
   }
   // Qt keeps the place it is told, so the pointer's place on the output
   // comes out right; the compositor takes the rest from the placement.
   QRect rect = widget.geometry();
-  if ((flags & swp::NoMove) == 0) rect.moveTopLeft({x, y});
-  if ((flags & swp::NoSize) == 0) rect.setSize({width, height});
+  if ((flags & swp::kNoMove) == 0) rect.moveTopLeft({x, y});
+  if ((flags & swp::kNoSize) == 0) rect.setSize({width, height});
   if (rect != widget.geometry()) widget.setGeometry(rect);
   Place(window);
 }

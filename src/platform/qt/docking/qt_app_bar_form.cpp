@@ -22,7 +22,7 @@ void QtAppBarForm::SetPlacement(const TwipRect& placement) {
   const FormPixels pixels =
       FormPixelsOf(placement, windows_.TwipsPerPixelX(), windows_.TwipsPerPixelY());
   windows_.SetWindowPos(Handle(), ZOrder::Top, pixels.Left, pixels.Top, pixels.Width,
-                        pixels.Height, swp::NoZOrder | swp::NoActivate);
+                        pixels.Height, swp::kNoZOrder | swp::kNoActivate);
   MarkStartup("docked");
 }
 

@@ -37,7 +37,7 @@ void WindowHook::SetTimer(uintptr_t id, uint32_t milliseconds) {
   std::unique_ptr<QTimer>& timer = timers_[id];
   if (!timer) {
     timer = std::make_unique<QTimer>();
-    connect(timer.get(), &QTimer::timeout, this, [this, id] { Deliver(window_message::Timer, id, 0); });
+    connect(timer.get(), &QTimer::timeout, this, [this, id] { Deliver(window_message::kTimer, id, 0); });
   }
   timer->start(static_cast<int>(milliseconds));
 }
@@ -50,7 +50,7 @@ void WindowHook::KillTimer(uintptr_t id) {
 
 intptr_t WindowHook::OwnProcedure::Call(WindowHandle window, uint32_t message, uintptr_t,
                                         intptr_t lParam) {
-  if (message != window_message::NcHitTest) return 0;
+  if (message != window_message::kNcHitTest) return 0;
   return DefaultNcHitTest(windows_, window, UnpackPoint(static_cast<uint32_t>(lParam)));
 }
 
@@ -82,16 +82,16 @@ bool WindowHook::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &window_) return false;
   switch (event->type()) {
     case QEvent::ActivationChange:
-      Deliver(window_message::Activate, window_.isActiveWindow() ? kActive : kInactive, 0);
+      Deliver(window_message::kActivate, window_.isActiveWindow() ? kActive : kInactive, 0);
       break;
     case QEvent::Move:
     case QEvent::Resize:
-      Deliver(window_message::WindowPosChanged, 0, 0);
+      Deliver(window_message::kWindowPosChanged, 0, 0);
       break;
     // The strip a hidden bar leaves on the screen is part of the X window
     // itself, so the pointer coming in counts as moving over the frame.
     case QEvent::Enter:
-      Deliver(window_message::NcMouseMove, 0, 0);
+      Deliver(window_message::kNcMouseMove, 0, 0);
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

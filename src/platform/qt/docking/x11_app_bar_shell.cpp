@@ -83,7 +83,7 @@ uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
     case AppBarMessageCode::SetAutoHideBar: {
       if (!IsRealEdge(edge)) break;
       const std::optional<WindowHandle> after =
-          AutoHideHolderAfter(AutoHideBar(data.uEdge), data.hWnd, data.lParam != AppBarRelease);
+          AutoHideHolderAfter(AutoHideBar(data.uEdge), data.hWnd, data.lParam != kAppBarRelease);
       if (!after) break;
       xcb_set_selection_owner(x_.Raw(), *after != 0 ? window : xcb_window_t{XCB_WINDOW_NONE},
                               AutoHideSelection(data.uEdge), XCB_CURRENT_TIME);
@@ -139,14 +139,14 @@ std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t heigh
       const AppBarPlace edge = kStrutEdges[order];
       DockStrut strut = WholeEdgeStrut(edge, depth, width, height);
       if (hasPartial) {
-        strut.Start = static_cast<int32_t>(values[4 + 2 * order]);
-        strut.End = static_cast<int32_t>(values[5 + 2 * order]);
+        strut.start = static_cast<int32_t>(values[4 + 2 * order]);
+        strut.end = static_cast<int32_t>(values[5 + 2 * order]);
       }
       if (!placeRead) {
         place = x_.ScreenRect(windows[i]);
         placeRead = true;
       }
-      strut.AgainstEdge = StandsAgainst(place, edge, width, height);
+      strut.againstEdge = StandsAgainst(place, edge, width, height);
       strips.push_back({windows[i], strut});
     }
   }
@@ -159,16 +159,16 @@ DeskSpace X11AppBarShell::DeskFor(const Screen& screen, WindowHandle bar) {
 
 void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
   const auto id = static_cast<xcb_window_t>(window);
-  if (strut.Depth == 0) {
+  if (strut.depth == 0) {
     x_.Delete(id, "_NET_WM_STRUT_PARTIAL");
     x_.Delete(id, "_NET_WM_STRUT");
     return;
   }
   std::vector<uint32_t> values(kStrutValues, 0);
-  const size_t order = StrutOrder(strut.Edge);
-  values[order] = static_cast<uint32_t>(strut.Depth);
-  values[4 + 2 * order] = static_cast<uint32_t>(strut.Start);
-  values[5 + 2 * order] = static_cast<uint32_t>(strut.End);
+  const size_t order = StrutOrder(strut.edge);
+  values[order] = static_cast<uint32_t>(strut.depth);
+  values[4 + 2 * order] = static_cast<uint32_t>(strut.start);
+  values[5 + 2 * order] = static_cast<uint32_t>(strut.end);
   if (x_.Values(id, "_NET_WM_STRUT_PARTIAL") == values) return;
   x_.SetValues(id, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, values);
   x_.SetValues(id, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {values.begin(), values.begin() + 4});

@@ -92,9 +92,9 @@ int16_t X11WindowApi::GetKeyState(int32_t virtualKey) { return GetAsyncKeyState(
 int16_t X11WindowApi::GetAsyncKeyState(int32_t virtualKey) {
   uint16_t bit = 0;
   switch (virtualKey) {
-    case virtual_key::LeftButton: bit = XCB_KEY_BUT_MASK_BUTTON_1; break;
-    case virtual_key::RightButton: bit = XCB_KEY_BUT_MASK_BUTTON_3; break;
-    case virtual_key::Control: bit = XCB_KEY_BUT_MASK_CONTROL; break;
+    case virtual_key::kLeftButton: bit = XCB_KEY_BUT_MASK_BUTTON_1; break;
+    case virtual_key::kRightButton: bit = XCB_KEY_BUT_MASK_BUTTON_3; break;
+    case virtual_key::kControl: bit = XCB_KEY_BUT_MASK_CONTROL; break;
     default: return 0;
   }
   return (x_.Pointer().mask & bit) != 0 ? int16_t{-32768} : int16_t{0};
@@ -111,7 +111,7 @@ QMargins X11WindowApi::Frame(WindowHandle window) {
 
 int32_t X11WindowApi::OwnFrame(WindowHandle window) {
   const uint32_t style = GetWindowLong(window, WindowLongIndex::Style);
-  const bool drawsItsOwn = (style & WindowStyleThickFrame) != 0 && (style & WindowStyleCaption) == 0;
+  const bool drawsItsOwn = (style & kWindowStyleThickFrame) != 0 && (style & kWindowStyleCaption) == 0;
   return drawsItsOwn ? InScreenPixels(kOwnFrame) : 0;
 }
 
@@ -136,7 +136,7 @@ void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t
                                 int32_t width, int32_t height, uint32_t flags) {
   QWidget& widget = Widget(window);
   const auto id = static_cast<xcb_window_t>(window);
-  if ((flags & swp::NoZOrder) == 0) {
+  if ((flags & swp::kNoZOrder) == 0) {
     switch (insertAfter) {
       case ZOrder::Top:
         widget.raise();
@@ -163,8 +163,8 @@ void X11WindowApi::SetWindowPos(WindowHandle window, ZOrder insertAfter, int32_t
   const QMargins frame = Frame(window);
   const QRect inner = NativeGeometry(widget);
   QRect outer = inner.marginsAdded(frame);
-  if ((flags & swp::NoMove) == 0) outer.moveTopLeft({x, y});
-  if ((flags & swp::NoSize) == 0) outer.setSize({width, height});
+  if ((flags & swp::kNoMove) == 0) outer.moveTopLeft({x, y});
+  if ((flags & swp::kNoSize) == 0) outer.setSize({width, height});
   const QRect placed = outer.marginsRemoved(frame);
   if (placed != inner) {
     // Qt's own coordinates keep the widget's idea of its place; scaled by a
@@ -192,11 +192,11 @@ uint32_t X11WindowApi::GetWindowLong(WindowHandle window, WindowLongIndex index)
     case WindowLongIndex::Style:
       return widget.windowFlags().testFlag(Qt::FramelessWindowHint)
                  ? 0
-                 : WindowStyleCaption | WindowStyleSysMenu;
+                 : kWindowStyleCaption | kWindowStyleSysMenu;
     case WindowLongIndex::ExStyle:
       return x_.HasNetWmState(static_cast<xcb_window_t>(window), "_NET_WM_STATE_SKIP_TASKBAR")
                  ? 0
-                 : WindowExStyleAppWindow;
+                 : kWindowExStyleAppWindow;
   }
   return 0;
 }
@@ -209,7 +209,7 @@ void X11WindowApi::SetWindowLong(WindowHandle window, WindowLongIndex index, uin
       WriteMotifHints(widget);
       break;
     case WindowLongIndex::ExStyle: {
-      const bool skip = (value & WindowExStyleAppWindow) == 0;
+      const bool skip = (value & kWindowExStyleAppWindow) == 0;
       x_.SetNetWmState(static_cast<xcb_window_t>(window), "_NET_WM_STATE_SKIP_TASKBAR", skip);
       x_.SetNetWmState(static_cast<xcb_window_t>(window), "_NET_WM_STATE_SKIP_PAGER", skip);
       break;
@@ -223,7 +223,7 @@ void X11WindowApi::WriteMotifHints(QWidget& widget) {
   const uint32_t functions =
       (kMotifResize | kMotifMove | kMotifMinimize | kMotifMaximize | kMotifClose) & ~removed;
   const uint32_t style = GetWindowLong(widget.winId(), WindowLongIndex::Style);
-  const uint32_t decorations = (style & WindowStyleCaption) != 0 ? kMotifAllDecorations : 0;
+  const uint32_t decorations = (style & kWindowStyleCaption) != 0 ? kMotifAllDecorations : 0;
   x_.SetValues(static_cast<xcb_window_t>(widget.winId()), "_MOTIF_WM_HINTS",
                x_.Atom("_MOTIF_WM_HINTS"),
                {kMotifFunctions | kMotifDecorations, functions, decorations, 0, 0});
@@ -240,8 +240,8 @@ void X11WindowApi::DeleteSystemMenuItem(WindowHandle window, uint32_t command) {
   QWidget& widget = Widget(window);
   uint32_t removed = widget.property(kRemovedFunctionsProperty).toUInt();
   switch (command) {
-    case system_command::Minimize: removed |= kMotifMinimize; break;
-    case system_command::Maximize: removed |= kMotifMaximize; break;
+    case system_command::kMinimize: removed |= kMotifMinimize; break;
+    case system_command::kMaximize: removed |= kMotifMaximize; break;
     default: return;  // the window manager has no restore function to remove
   }
   widget.setProperty(kRemovedFunctionsProperty, removed);

@@ -18,9 +18,9 @@ namespace {
 QImage Picture(const QString& name) { return QImage(name); }
 
 SoftButtonPictures MenuButtonPictures(int index) {
-  SoftButtonPictures faces{Picture(pictures::MenuButton(index, pictures::Face::kOff)),
-                           Picture(pictures::MenuButton(index, pictures::Face::kOn)),
-                           Picture(pictures::MenuButton(index, pictures::Face::kDown)),
+  SoftButtonPictures faces{Picture(pictures::MenuButton(index, pictures::Face::Off)),
+                           Picture(pictures::MenuButton(index, pictures::Face::On)),
+                           Picture(pictures::MenuButton(index, pictures::Face::Down)),
                            {}};
   for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
     faces.highlights.push_back(Picture(pictures::MenuHighlight(index, number)));
@@ -29,9 +29,9 @@ SoftButtonPictures MenuButtonPictures(int index) {
 }
 
 SoftButtonPictures TransportPictures(pictures::Transport which) {
-  return {Picture(pictures::TransportButton(which, pictures::Face::kOff)),
-          Picture(pictures::TransportButton(which, pictures::Face::kOn)),
-          Picture(pictures::TransportButton(which, pictures::Face::kDown)),
+  return {Picture(pictures::TransportButton(which, pictures::Face::Off)),
+          Picture(pictures::TransportButton(which, pictures::Face::On)),
+          Picture(pictures::TransportButton(which, pictures::Face::Down)),
           {}};
 }
 
@@ -50,9 +50,9 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
                Picture(pictures::kSliderGreenLamp), Picture(pictures::kSliderThumb)},
               twipsPerPixel, this),
       scrolly_(Picture(pictures::kCommentaryBackground), this),
-      sbRewind_(TransportPictures(pictures::Transport::kRewind), twipsPerPixel, this),
-      sbPlay_(TransportPictures(pictures::Transport::kPlay), twipsPerPixel, this),
-      sbPause_(TransportPictures(pictures::Transport::kPause), twipsPerPixel, this),
+      sbRewind_(TransportPictures(pictures::Transport::Rewind), twipsPerPixel, this),
+      sbPlay_(TransportPictures(pictures::Transport::Play), twipsPerPixel, this),
+      sbPause_(TransportPictures(pictures::Transport::Pause), twipsPerPixel, this),
       tipWindow_(twipsPerPixel) {
   setObjectName("DemoBar");
   setWindowTitle("The Telvarro Toolkit");

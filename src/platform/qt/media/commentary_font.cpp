@@ -19,8 +19,8 @@ QFont CommentaryFont() {
 }
 
 int CommentaryLineWidth(const QString& line) {
-  static const QFontMetrics metrics(CommentaryFont());
-  return metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, line).width();
+  static const QFontMetrics kMetrics(CommentaryFont());
+  return kMetrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, line).width();
 }
 
 }  // namespace orvane::qt

@@ -26,22 +26,22 @@ MpvLibrary Load() {
   MpvLibrary mpv{};
   Resolve(library, mpv.create, "mpv_create");
   Resolve(library, mpv.initialize, "mpv_initialize");
-  Resolve(library, mpv.terminate_destroy, "mpv_terminate_destroy");
-  Resolve(library, mpv.set_option_string, "mpv_set_option_string");
-  Resolve(library, mpv.set_property, "mpv_set_property");
-  Resolve(library, mpv.set_property_string, "mpv_set_property_string");
-  Resolve(library, mpv.get_property, "mpv_get_property");
-  Resolve(library, mpv.observe_property, "mpv_observe_property");
+  Resolve(library, mpv.terminateDestroy, "mpv_terminate_destroy");
+  Resolve(library, mpv.setOptionString, "mpv_set_option_string");
+  Resolve(library, mpv.setProperty, "mpv_set_property");
+  Resolve(library, mpv.setPropertyString, "mpv_set_property_string");
+  Resolve(library, mpv.getProperty, "mpv_get_property");
+  Resolve(library, mpv.observeProperty, "mpv_observe_property");
   Resolve(library, mpv.command, "mpv_command");
-  Resolve(library, mpv.command_async, "mpv_command_async");
-  Resolve(library, mpv.wait_event, "mpv_wait_event");
-  Resolve(library, mpv.set_wakeup_callback, "mpv_set_wakeup_callback");
-  Resolve(library, mpv.error_string, "mpv_error_string");
-  Resolve(library, mpv.render_context_create, "mpv_render_context_create");
-  Resolve(library, mpv.render_context_free, "mpv_render_context_free");
-  Resolve(library, mpv.render_context_render, "mpv_render_context_render");
-  Resolve(library, mpv.render_context_update, "mpv_render_context_update");
-  Resolve(library, mpv.render_context_set_update_callback, "mpv_render_context_set_update_callback");
+  Resolve(library, mpv.commandAsync, "mpv_command_async");
+  Resolve(library, mpv.waitEvent, "mpv_wait_event");
+  Resolve(library, mpv.setWakeupCallback, "mpv_set_wakeup_callback");
+  Resolve(library, mpv.errorString, "mpv_error_string");
+  Resolve(library, mpv.renderContextCreate, "mpv_render_context_create");
+  Resolve(library, mpv.renderContextFree, "mpv_render_context_free");
+  Resolve(library, mpv.renderContextRender, "mpv_render_context_render");
+  Resolve(library, mpv.renderContextUpdate, "mpv_render_context_update");
+  Resolve(library, mpv.renderContextSetUpdateCallback, "mpv_render_context_set_update_callback");
   return mpv;
 }
 

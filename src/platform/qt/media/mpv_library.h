@@ -19,22 +19,22 @@ struct MpvLibrary {
 
   decltype(&mpv_create) create;
   decltype(&mpv_initialize) initialize;
-  decltype(&mpv_terminate_destroy) terminate_destroy;
-  decltype(&mpv_set_option_string) set_option_string;
-  decltype(&mpv_set_property) set_property;
-  decltype(&mpv_set_property_string) set_property_string;
-  decltype(&mpv_get_property) get_property;
-  decltype(&mpv_observe_property) observe_property;
+  decltype(&mpv_terminate_destroy) terminateDestroy;
+  decltype(&mpv_set_option_string) setOptionString;
+  decltype(&mpv_set_property) setProperty;
+  decltype(&mpv_set_property_string) setPropertyString;
+  decltype(&mpv_get_property) getProperty;
+  decltype(&mpv_observe_property) observeProperty;
   decltype(&mpv_command) command;
-  decltype(&mpv_command_async) command_async;
-  decltype(&mpv_wait_event) wait_event;
-  decltype(&mpv_set_wakeup_callback) set_wakeup_callback;
-  decltype(&mpv_error_string) error_string;
-  decltype(&mpv_render_context_create) render_context_create;
-  decltype(&mpv_render_context_free) render_context_free;
-  decltype(&mpv_render_context_render) render_context_render;
-  decltype(&mpv_render_context_update) render_context_update;
-  decltype(&mpv_render_context_set_update_callback) render_context_set_update_callback;
+  decltype(&mpv_command_async) commandAsync;
+  decltype(&mpv_wait_event) waitEvent;
+  decltype(&mpv_set_wakeup_callback) setWakeupCallback;
+  decltype(&mpv_error_string) errorString;
+  decltype(&mpv_render_context_create) renderContextCreate;
+  decltype(&mpv_render_context_free) renderContextFree;
+  decltype(&mpv_render_context_render) renderContextRender;
+  decltype(&mpv_render_context_update) renderContextUpdate;
+  decltype(&mpv_render_context_set_update_callback) renderContextSetUpdateCallback;
 };
 
 }  // namespace orvane::qt

@@ -20,7 +20,7 @@ namespace orvane::qt {
 namespace {
 
 // What the observed properties are known by in their change events.
-enum PropertyId : uint64_t { kTimePosition = 1, kEndReached = 2, kPaused = 3 };
+enum PropertyId : uint64_t { TimePositionProperty = 1, EndReachedProperty = 2, PausedProperty = 3 };
 
 constexpr std::chrono::seconds kOpenTimeout{10};
 
@@ -37,8 +37,8 @@ bool HasSoundCard() {
 
 }  // namespace
 
-MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twips_per_pixel)
-    : view_(view), twips_per_pixel_(twips_per_pixel) {
+MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twipsPerPixel)
+    : view_(view), twipsPerPixel_(twipsPerPixel) {
   picture_.fill(Qt::black);
 }
 
@@ -90,21 +90,21 @@ void MpvVideoPlayer::Start() {
       {"audio-file-auto", "no"},
       {"osd-level", "0"},
   };
-  for (const auto& [name, value] : options) library_->set_option_string(handle, name, value);
+  for (const auto& [name, value] : options) library_->setOptionString(handle, name, value);
   mpv_render_param params[] = {
       {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
-  if (library_->initialize(handle) < 0 || library_->render_context_create(&renderer_, handle, params) < 0) {
-    library_->terminate_destroy(handle);
+  if (library_->initialize(handle) < 0 || library_->renderContextCreate(&renderer_, handle, params) < 0) {
+    library_->terminateDestroy(handle);
     throw std::runtime_error("libmpv could not be initialised with its software renderer");
   }
   mpv_ = handle;
-  library_->observe_property(mpv_, kTimePosition, "time-pos", MPV_FORMAT_DOUBLE);
-  library_->observe_property(mpv_, kEndReached, "eof-reached", MPV_FORMAT_FLAG);
-  library_->observe_property(mpv_, kPaused, "pause", MPV_FORMAT_FLAG);
-  library_->render_context_set_update_callback(renderer_, &MpvVideoPlayer::FrameReady, this);
-  library_->set_wakeup_callback(mpv_, &MpvVideoPlayer::WakeUp, this);
+  library_->observeProperty(mpv_, TimePositionProperty, "time-pos", MPV_FORMAT_DOUBLE);
+  library_->observeProperty(mpv_, EndReachedProperty, "eof-reached", MPV_FORMAT_FLAG);
+  library_->observeProperty(mpv_, PausedProperty, "pause", MPV_FORMAT_FLAG);
+  library_->renderContextSetUpdateCallback(renderer_, &MpvVideoPlayer::FrameReady, this);
+  library_->setWakeupCallback(mpv_, &MpvVideoPlayer::WakeUp, this);
   // What was set before mpv ran.
   SetLooping(looping_);
   SetRate(rate_);
@@ -112,10 +112,10 @@ void MpvVideoPlayer::Start() {
 
 MpvVideoPlayer::~MpvVideoPlayer() {
   if (mpv_ == nullptr) return;
-  library_->set_wakeup_callback(mpv_, nullptr, nullptr);
-  library_->render_context_set_update_callback(renderer_, nullptr, nullptr);
-  library_->render_context_free(renderer_);
-  library_->terminate_destroy(mpv_);
+  library_->setWakeupCallback(mpv_, nullptr, nullptr);
+  library_->renderContextSetUpdateCallback(renderer_, nullptr, nullptr);
+  library_->renderContextFree(renderer_);
+  library_->terminateDestroy(mpv_);
 }
 
 void MpvVideoPlayer::Open(const std::string& path) {
@@ -139,23 +139,23 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
   for (;;) {
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
     if (left <= 0) Fail(path, "it took too long to open");
-    const mpv_event* event = library_->wait_event(mpv_, left);
+    const mpv_event* event = library_->waitEvent(mpv_, left);
     if (event->event_id == MPV_EVENT_START_FILE) {
       entry = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
     } else if (event->event_id == MPV_EVENT_END_FILE) {
       const auto* end = static_cast<const mpv_event_end_file*>(event->data);
       if (end->playlist_entry_id != entry) continue;  // the clip it replaced
-      Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? library_->error_string(end->error)
+      Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? library_->errorString(end->error)
                                                           : "it is not a single clip");
     } else if (event->event_id == MPV_EVENT_FILE_LOADED) {
       break;
     }
   }
-  int64_t frame_count = 0;
-  double frames_per_second = 0;
-  library_->get_property(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frame_count);
-  library_->get_property(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &frames_per_second);
-  if (!sequence_.Open(frame_count, frames_per_second)) Fail(path, "it has no video that can be numbered in frames");
+  int64_t frameCount = 0;
+  double framesPerSecond = 0;
+  library_->getProperty(mpv_, "estimated-frame-count", MPV_FORMAT_INT64, &frameCount);
+  library_->getProperty(mpv_, "container-fps", MPV_FORMAT_DOUBLE, &framesPerSecond);
+  if (!sequence_.Open(frameCount, framesPerSecond)) Fail(path, "it has no video that can be numbered in frames");
 }
 
 void MpvVideoPlayer::Fail(const std::string& path, const std::string& reason) {
@@ -166,7 +166,7 @@ void MpvVideoPlayer::Fail(const std::string& path, const std::string& reason) {
 void MpvVideoPlayer::SetLooping(bool looping) {
   looping_ = looping;
   if (mpv_ == nullptr) return;
-  library_->set_property_string(mpv_, "loop-file", looping ? "inf" : "no");
+  library_->setPropertyString(mpv_, "loop-file", looping ? "inf" : "no");
 }
 
 void MpvVideoPlayer::Play() {
@@ -194,13 +194,13 @@ void MpvVideoPlayer::JumpTo(int32_t frame, const char* flags) {
   char seconds[32] = {};
   std::to_chars(seconds, seconds + sizeof seconds - 1, jump.seconds);
   const char* words[] = {"seek", seconds, flags, nullptr};
-  library_->command_async(mpv_, jump.ticket, words);
+  library_->commandAsync(mpv_, jump.ticket, words);
 }
 
 void MpvVideoPlayer::SetRate(int16_t thousandths) {
   rate_ = thousandths;
   if (std::optional<double> speed = PlaybackSpeed(thousandths)) {
-    if (mpv_ != nullptr) library_->set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &*speed);
+    if (mpv_ != nullptr) library_->setProperty(mpv_, "speed", MPV_FORMAT_DOUBLE, &*speed);
   } else {
     Pause();
   }
@@ -209,27 +209,27 @@ void MpvVideoPlayer::SetRate(int16_t thousandths) {
 void MpvVideoPlayer::SetPlacement(const TwipRect& placement) {
   placement_ = placement;
   if (view_.isNull()) return;
-  const auto pixels = [this](double twips) { return PixelsFromTwips(twips, twips_per_pixel_); };
+  const auto pixels = [this](double twips) { return PixelsFromTwips(twips, twipsPerPixel_); };
   view_->setGeometry(QRect(pixels(placement.Left), pixels(placement.Top), pixels(placement.Width),
                            pixels(placement.Height)));
 }
 
 void MpvVideoPlayer::WakeUp(void* player) {
   auto* self = static_cast<MpvVideoPlayer*>(player);
-  if (self->events_posted_.exchange(true)) return;
+  if (self->eventsPosted_.exchange(true)) return;
   QMetaObject::invokeMethod(self, [self] { self->HandleEvents(); }, Qt::QueuedConnection);
 }
 
 void MpvVideoPlayer::FrameReady(void* player) {
   auto* self = static_cast<MpvVideoPlayer*>(player);
-  if (self->frame_posted_.exchange(true)) return;
+  if (self->framePosted_.exchange(true)) return;
   QMetaObject::invokeMethod(self, [self] { self->DrawFrame(); }, Qt::QueuedConnection);
 }
 
 void MpvVideoPlayer::HandleEvents() {
-  events_posted_ = false;
-  for (const mpv_event* event = library_->wait_event(mpv_, 0); event->event_id != MPV_EVENT_NONE;
-       event = library_->wait_event(mpv_, 0)) {
+  eventsPosted_ = false;
+  for (const mpv_event* event = library_->waitEvent(mpv_, 0); event->event_id != MPV_EVENT_NONE;
+       event = library_->waitEvent(mpv_, 0)) {
     HandleEvent(*event);
   }
   // Only after the queue is empty: a listener may Open, which reads the queue.
@@ -244,19 +244,19 @@ void MpvVideoPlayer::HandleEvent(const mpv_event& event) {
   } else if (event.event_id == MPV_EVENT_PROPERTY_CHANGE) {
     const auto* property = static_cast<const mpv_event_property*>(event.data);
     if (property->format == MPV_FORMAT_NONE) return;  // no clip loaded
-    if (event.reply_userdata == kTimePosition) sequence_.PositionChanged(*static_cast<double*>(property->data));
-    if (event.reply_userdata == kEndReached) sequence_.SetAtEnd(*static_cast<int*>(property->data) != 0);
-    if (event.reply_userdata == kPaused && *static_cast<int*>(property->data) != 0) sequence_.PlayerPaused();
+    if (event.reply_userdata == TimePositionProperty) sequence_.PositionChanged(*static_cast<double*>(property->data));
+    if (event.reply_userdata == EndReachedProperty) sequence_.SetAtEnd(*static_cast<int*>(property->data) != 0);
+    if (event.reply_userdata == PausedProperty && *static_cast<int*>(property->data) != 0) sequence_.PlayerPaused();
   }
 }
 
 void MpvVideoPlayer::RaiseEvents() {
   while (const std::optional<VideoFrameSequence::Event> event = sequence_.Next()) {
     switch (event->kind) {
-      case VideoFrameSequence::EventKind::kFrameChanged:
+      case VideoFrameSequence::EventKind::FrameChanged:
         NotifyFrameChanged(event->frame);
         break;
-      case VideoFrameSequence::EventKind::kPlaybackEnded:
+      case VideoFrameSequence::EventKind::PlaybackEnded:
         NotifyPlaybackEnded();
         break;
     }
@@ -264,8 +264,8 @@ void MpvVideoPlayer::RaiseEvents() {
 }
 
 void MpvVideoPlayer::DrawFrame() {
-  frame_posted_ = false;
-  if ((library_->render_context_update(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
+  framePosted_ = false;
+  if ((library_->renderContextUpdate(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
   int size[2] = {kPictureWidth, kPictureHeight};
   size_t stride = static_cast<size_t>(picture_.bytesPerLine());
   mpv_render_param params[] = {
@@ -275,7 +275,7 @@ void MpvVideoPlayer::DrawFrame() {
       {MPV_RENDER_PARAM_SW_POINTER, picture_.bits()},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
-  library_->render_context_render(renderer_, params);
+  library_->renderContextRender(renderer_, params);
   if (!view_.isNull()) view_->ShowFrame(picture_);
 }
 
@@ -287,7 +287,7 @@ void MpvVideoPlayer::Command(std::initializer_list<const char*> words) {
 
 void MpvVideoPlayer::SetFlag(const char* name, bool value) {
   int flag = value ? 1 : 0;
-  library_->set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+  library_->setProperty(mpv_, name, MPV_FORMAT_FLAG, &flag);
 }
 
 }  // namespace orvane::qt

@@ -32,12 +32,12 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
 
   // view: where the frames are shown and what the placement moves (none for
   // a player that is only heard, as in the benchmark); it may be destroyed
-  // before the player. twips_per_pixel converts the placement to the view's
+  // before the player. twipsPerPixel converts the placement to the view's
   // geometry. Sound goes to the desktop's default output, and to nowhere,
   // without an error, on a machine with no audio device. Must be created on
   // the UI thread, after QApplication. libmpv is not touched before the first
   // Open, which waits for it to load (MpvLibrary).
-  explicit MpvVideoPlayer(VideoWidget* view = nullptr, double twips_per_pixel = 15);
+  explicit MpvVideoPlayer(VideoWidget* view = nullptr, double twipsPerPixel = 15);
   ~MpvVideoPlayer() override;
   MpvVideoPlayer(const MpvVideoPlayer&) = delete;
   MpvVideoPlayer& operator=(const MpvVideoPlayer&) = delete;
@@ -85,12 +85,12 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   const MpvLibrary* library_ = nullptr;
   mpv_handle* mpv_ = nullptr;
   mpv_render_context* renderer_ = nullptr;
-  std::atomic<bool> events_posted_{false};
-  std::atomic<bool> frame_posted_{false};
+  std::atomic<bool> eventsPosted_{false};
+  std::atomic<bool> framePosted_{false};
   VideoFrameSequence sequence_;
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;
-  double twips_per_pixel_;
+  double twipsPerPixel_;
   TwipRect placement_;
   bool looping_ = false;
   int16_t rate_ = 1000;

@@ -39,8 +39,8 @@ inline constexpr PictureSize kTransportButtonSize{52, 30};
 inline constexpr PictureSize kMenuButtonSize{160, 35};
 
 // The three faces every button has: pointer off, pointer on, pointer down.
-enum class Face { kOff, kOn, kDown };
-enum class Transport { kRewind, kPlay, kPause };
+enum class Face { Off, On, Down };
+enum class Transport { Rewind, Play, Pause };
 
 using ::orvane::kMenuButtonCount;
 
@@ -60,18 +60,18 @@ inline constexpr char kCaptionKey[] = "Caption";
 
 inline QString FaceName(Face face) {
   switch (face) {
-    case Face::kOff: return QStringLiteral("off");
-    case Face::kOn: return QStringLiteral("on");
-    case Face::kDown: return QStringLiteral("down");
+    case Face::Off: return QStringLiteral("off");
+    case Face::On: return QStringLiteral("on");
+    case Face::Down: return QStringLiteral("down");
   }
   return {};
 }
 
 inline QString TransportName(Transport which) {
   switch (which) {
-    case Transport::kRewind: return QStringLiteral("rewind");
-    case Transport::kPlay: return QStringLiteral("play");
-    case Transport::kPause: return QStringLiteral("pause");
+    case Transport::Rewind: return QStringLiteral("rewind");
+    case Transport::Play: return QStringLiteral("play");
+    case Transport::Pause: return QStringLiteral("pause");
   }
   return {};
 }
@@ -79,9 +79,9 @@ inline QString TransportName(Transport which) {
 // What a transport button does, as its glyph shows it.
 inline QString TransportCaption(Transport which) {
   switch (which) {
-    case Transport::kRewind: return QStringLiteral("Rewind");
-    case Transport::kPlay: return QStringLiteral("Play");
-    case Transport::kPause: return QStringLiteral("Pause");
+    case Transport::Rewind: return QStringLiteral("Rewind");
+    case Transport::Play: return QStringLiteral("Play");
+    case Transport::Pause: return QStringLiteral("Pause");
   }
   return {};
 }
