@@ -28,7 +28,7 @@ QImage Captioned(const QString& caption) {
 }
 
 TEST_F(AccessibleFactoryTest, ASoftButtonIsAPushButtonNamedDescribedAndPressedThroughItsAction) {
-  const QImage face = Captioned("Overview");
+  const PictureRef face = MakePicture(Captioned("Overview"));
   SoftButtonWidget button({face, face, face, {}}, 15);
   button.setAccessibleDescription("Overview : What's in the various sections");
   int clicks = 0;
@@ -51,7 +51,7 @@ TEST_F(AccessibleFactoryTest, ASoftButtonIsAPushButtonNamedDescribedAndPressedTh
 }
 
 TEST_F(AccessibleFactoryTest, AButtonIsNamedByTheCaptionOfTheFaceItShows) {
-  const QImage face = Captioned("Close Guide");
+  const PictureRef face = MakePicture(Captioned("Close Guide"));
   SoftButtonWidget button({face, face, face, {}}, 15);
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&button);
   EXPECT_EQ(seen->text(QAccessible::Name), "Close Guide");

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "platform/qt/widgets/qt_picture.h"
 #include "platform/widgets/pointer_events.h"
 
 namespace orvane::qt {
@@ -23,8 +24,9 @@ class SoftButtonWidgetTest : public ::testing::Test {
     test_support::Release(button_, {10, 5});
   }
 
-  SoftButtonWidget button_{{test_support::Solid({80, 35}, kOff), test_support::Solid({80, 35}, kOn),
-                            test_support::Solid({80, 35}, kDown), {}},
+  SoftButtonWidget button_{{MakePicture(test_support::Solid({80, 35}, kOff)),
+                            MakePicture(test_support::Solid({80, 35}, kOn)),
+                            MakePicture(test_support::Solid({80, 35}, kDown)), {}},
                            15};
   int clicks_ = 0;
   std::vector<bool> hovers_;
@@ -64,7 +66,7 @@ TEST_F(SoftButtonWidgetTest, FlashReturnsAtOnceAndShowsTheEyeCatchingFace) {
 
 TEST_F(SoftButtonWidgetTest, PlacedAndShownInTwips) {
   QWidget window;
-  SoftButtonWidget button({test_support::Solid({80, 35}, kOff), {}, {}, {}}, 15, &window);
+  SoftButtonWidget button({MakePicture(test_support::Solid({80, 35}, kOff)), {}, {}, {}}, 15, &window);
   button.Core().SetLeft(150);
   button.Core().SetTop(1106);
   EXPECT_EQ(button.geometry(), QRect(10, 74, 80, 35));
@@ -92,7 +94,7 @@ TEST_F(SoftButtonWidgetTest, EnterAndSpacePressAnEnabledButtonThatTakesTheFocus)
 TEST_F(SoftButtonWidgetTest, TheFocusShowsAsARingAndWaitingAsASubduedFace) {
   QWidget window;
   // One face for all, wherever the pointer is.
-  const QImage face = test_support::Solid({80, 35}, kOff);
+  const PictureRef face = MakePicture(test_support::Solid({80, 35}, kOff));
   SoftButtonWidget button({face, face, face, {}}, 15, &window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

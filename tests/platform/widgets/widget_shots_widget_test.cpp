@@ -9,6 +9,7 @@
 
 #include "platform/qt/media/scrolly_widget.h"
 #include "platform/qt/media/slider_widget.h"
+#include "platform/qt/widgets/qt_picture.h"
 #include "platform/qt/widgets/soft_button_widget.h"
 #include "platform/qt/widgets/tooltip_window.h"
 #include "platform/widgets/pointer_events.h"
@@ -123,8 +124,9 @@ TEST_F(WidgetShotsTest, Slider) {
 
 TEST_F(WidgetShotsTest, SoftButton) {
   const QString text = "Getting connected";
-  SoftButtonWidget button({Face(QColor(60, 90, 150), text), Face(QColor(230, 150, 20), text),
-                           Face(QColor(170, 40, 30), text), {}},
+  SoftButtonWidget button({MakePicture(Face(QColor(60, 90, 150), text)),
+                           MakePicture(Face(QColor(230, 150, 20), text)),
+                           MakePicture(Face(QColor(170, 40, 30), text)), {}},
                           15);
   const QImage off = Grab(button);
   test_support::Enter(button);

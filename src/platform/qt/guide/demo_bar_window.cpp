@@ -11,27 +11,30 @@
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/guide/key_translation.h"
 #include "platform/qt/resources/picture_names.h"
+#include "platform/qt/widgets/qt_picture.h"
 
 namespace orvane::qt {
 namespace {
 
 QImage Picture(const QString& name) { return QImage(name); }
 
+// The faces of the buttons are read as they are first drawn: most are shown
+// only under the pointer or in a flash, long after the window appears.
 SoftButtonPictures MenuButtonPictures(int index) {
-  SoftButtonPictures faces{Picture(pictures::MenuButton(index, pictures::Face::Off)),
-                           Picture(pictures::MenuButton(index, pictures::Face::On)),
-                           Picture(pictures::MenuButton(index, pictures::Face::Down)),
+  SoftButtonPictures faces{PictureFromFile(pictures::MenuButton(index, pictures::Face::Off)),
+                           PictureFromFile(pictures::MenuButton(index, pictures::Face::On)),
+                           PictureFromFile(pictures::MenuButton(index, pictures::Face::Down)),
                            {}};
   for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
-    faces.highlights.push_back(Picture(pictures::MenuHighlight(index, number)));
+    faces.highlights.push_back(PictureFromFile(pictures::MenuHighlight(index, number)));
   }
   return faces;
 }
 
 SoftButtonPictures TransportPictures(pictures::Transport which) {
-  return {Picture(pictures::TransportButton(which, pictures::Face::Off)),
-          Picture(pictures::TransportButton(which, pictures::Face::On)),
-          Picture(pictures::TransportButton(which, pictures::Face::Down)),
+  return {PictureFromFile(pictures::TransportButton(which, pictures::Face::Off)),
+          PictureFromFile(pictures::TransportButton(which, pictures::Face::On)),
+          PictureFromFile(pictures::TransportButton(which, pictures::Face::Down)),
           {}};
 }
 

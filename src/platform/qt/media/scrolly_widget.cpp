@@ -41,7 +41,8 @@ const QImage& ScrollyWidget::LineImage(qsizetype line) {
   image = QImage(width(), kLineHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setFont(font_);
+  if (!font_) font_ = CommentaryFont();
+  painter.setFont(*font_);
   painter.setPen(Qt::black);
   const QRect text = image.rect().adjusted(Scrolly::kTextMargin, 0, -Scrolly::kTextMargin, 0);
   painter.setClipRect(text);

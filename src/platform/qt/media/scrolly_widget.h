@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "core/media/scrolly.h"
@@ -48,7 +49,9 @@ class ScrollyWidget : public QWidget, public CommentarySurface {
   // it first comes into view rather than all at load, still once per file.
   QStringList lines_;
   std::vector<QImage> lineImages_;
-  QFont font_ = CommentaryFont();
+  // Chosen at the first line drawn: matching it starts the font system, which
+  // the window's first appearance does not need.
+  std::optional<QFont> font_;
   // What the control shows: the back buffer once a redraw has put text on it,
   // the bare background when it comes on screen again.
   bool showingBackBuffer_ = false;

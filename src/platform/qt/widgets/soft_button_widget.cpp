@@ -25,14 +25,15 @@ SoftButtonWidget::SoftButtonWidget(const SoftButtonPictures& pictures, double tw
     : QWidget(parent), twipsPerPixel_(twipsPerPixel) {
   // The keyboard's, not the pointer's: a click leaves no ring behind.
   setFocusPolicy(Qt::TabFocus);
-  button_.SetMouseOffPicture(MakePicture(pictures.mouseOff));
-  button_.SetMouseOnPicture(MakePicture(pictures.mouseOn));
-  button_.SetMouseDownPicture(MakePicture(pictures.mouseDown));
+  button_.SetMouseOffPicture(pictures.mouseOff);
+  button_.SetMouseOnPicture(pictures.mouseOn);
+  button_.SetMouseDownPicture(pictures.mouseDown);
   for (size_t k = 0; k < pictures.highlights.size(); ++k) {
-    button_.SetHighlight(static_cast<int32_t>(k + 1), MakePicture(pictures.highlights[k]));
+    button_.SetHighlight(static_cast<int32_t>(k + 1), pictures.highlights[k]);
   }
-  button_.SetSize(WholeTwipsFromPixels(pictures.mouseOff.width(), twipsPerPixel),
-                  WholeTwipsFromPixels(pictures.mouseOff.height(), twipsPerPixel));
+  const QSize size = ImageOf(pictures.mouseOff).size();
+  button_.SetSize(WholeTwipsFromPixels(size.width(), twipsPerPixel),
+                  WholeTwipsFromPixels(size.height(), twipsPerPixel));
 }
 
 void SoftButtonWidget::ShowPicture(const PictureRef& picture) {

@@ -3,7 +3,6 @@
 // while enabled (Enter and Space press it) and shows the focus as a ring.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -13,11 +12,11 @@
 namespace orvane::qt {
 
 struct SoftButtonPictures {
-  QImage mouseOff;
-  QImage mouseOn;
-  QImage mouseDown;
+  PictureRef mouseOff;
+  PictureRef mouseOn;
+  PictureRef mouseDown;
   // Up to five, numbered from 1.
-  std::vector<QImage> highlights;
+  std::vector<PictureRef> highlights;
 };
 
 class SoftButtonWidget : public QWidget, public PictureButtonView {
