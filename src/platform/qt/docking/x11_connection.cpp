@@ -183,11 +183,12 @@ void X11Connection::SetDesktop(xcb_window_t window, uint32_t desktop) {
 }
 
 namespace {
-// Asks done every 5 milliseconds for up to a second.
+// Asks done every millisecond for up to a second: a window manager answers
+// a map within one or two, and the window's first paint waits on this.
 template <typename Done>
 void WaitFor(Done done) {
-  for (int wait = 0; wait < 200 && !done(); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int wait = 0; wait < 1000 && !done(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 }  // namespace
