@@ -11,6 +11,9 @@ rounds="${1:-7}"
 ((rounds >= 5)) || { echo "at least five rounds" >&2; exit 2; }
 source "$root/bench/released_guide.sh"
 orvane_force_cd "$sample_cd"
+# As on a desktop: without a session bus, Qt's accessibility bridge in every
+# program would first try to start one.
+session_bus
 bare="$root/build/release/bench/bare_qt_window"
 convert -size 160x120 xc:gray "$work/still.png"
 mapped() { /usr/bin/python3 "$root/bench/window_mapped.py" "$@"; }

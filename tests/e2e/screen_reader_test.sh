@@ -12,9 +12,7 @@ guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
 orvane_force_cd "$sample_cd"
 
-dbus-daemon --session --nofork --print-address=1 > "$work/bus" 2>/dev/null & pids+=($!)
-wait_until 5 test -s "$work/bus" || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+session_bus
 # Qt joins the accessibility bus only when asked or when a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -49,6 +49,14 @@ check() {
   passed "$description"
 }
 
+# A session bus of the session's own, as every desktop session has; the
+# programs started afterwards find it in DBUS_SESSION_BUS_ADDRESS.
+session_bus() {
+  dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
+  pids+=($!)
+  wait_until 5 test -s "$work/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+}
 # Forces the guide's CD root to a folder; "%2A" is how the settings file
 # spells the "*" of the key "CD*".
 orvane_force_cd() { printf '[Force]\nCD%%2A=%s/\n' "$1" > "$XDG_CONFIG_HOME/ORVANE/Guide.ini"; }
