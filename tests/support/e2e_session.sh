@@ -136,8 +136,11 @@ start_guide() {
 }
 guide_running() { kill -0 "$guide_pid" 2>/dev/null; }
 # The clip the guide has open: the video file its player holds, by clip name.
+# Never fails: a descriptor that closes while find walks the folder, or find cut
+# short by head, would otherwise end a caller running under set -e.
 open_clip() {
-  find "/proc/$guide_pid/fd" -lname '*.avi' -printf '%l\n' 2>/dev/null | head -1 | sed 's|.*/||; s|avi$||'
+  { find "/proc/$guide_pid/fd" -lname '*.avi' -printf '%l\n' 2>/dev/null || true; } | head -1 |
+    sed 's|.*/||; s|avi$||'
 }
 # Writes each clip the guide opens, one a line, to the file, from now until
 # the session ends.
