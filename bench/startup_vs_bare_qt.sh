@@ -3,7 +3,8 @@
 # Xvfb with openbox, beside a bare Qt window built with the same flags and the
 # mpv player opening a window on a still picture; alternating rounds, each timed
 # from the start to the window mapped (the guide: mapped and docked), then the
-# medians, the guide's ratios, and the stages of one guide start-up.
+# medians, the guide's ratios, and the stages of a first and a later guide
+# start-up.
 # Usage: startup_vs_bare_qt.sh [rounds]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,7 +46,15 @@ printf 'guide / bare Qt window: wall %.2f, cpu %.2f\n' \
   "$(echo "$(median guide 3) / $(median bare 3)" | bc -l)"
 printf 'guide / mpv: wall %.2f\n' "$(echo "$(median guide 2) / $(median mpv 2)" | bc -l)"
 
-echo
-echo "the stages of one guide start-up (seconds from the process's start):"
-ORVANE_STARTUP_TRACE="$work/trace.txt" mapped --docked --linger 3 "$guide" >/dev/null
-cat "$work/trace.txt"
+# The first start on a CD waits for the player to draw the first picture; each
+# later one shows the picture the guide kept from the start before.
+trace() {  # trace TITLE
+  echo
+  echo "the stages of one guide start-up, $1 (seconds from the process's start):"
+  rm -f "$work/trace.txt"
+  ORVANE_STARTUP_TRACE="$work/trace.txt" mapped --docked --linger 3 "$guide" >/dev/null
+  cat "$work/trace.txt"
+}
+rm -rf "${XDG_CACHE_HOME:-$HOME/.cache}/ORVANE"
+trace "the first on this CD"
+trace "the next"

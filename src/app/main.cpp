@@ -16,6 +16,7 @@
 #include "platform/qt/guide/qt_http_probe.h"
 #include "platform/qt/guide/qt_question_window.h"
 #include "platform/qt/guide/thread_test_runner.h"
+#include "platform/qt/media/first_picture_cache.h"
 #include "platform/qt/media/mpv_library.h"
 #include "platform/qt/startup/display_platform.h"
 #include "platform/qt/startup/flock_instance_lock.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   }
   const double twipsPerPixel = orvane::qt::ScreenTwipsPerPixel();
   orvane::qt::InstallAccessibleInterfaces();
-  orvane::qt::DemoBarWindow window(twipsPerPixel);
+  orvane::qt::DemoBarWindow window(twipsPerPixel, orvane::qt::FirstPictureCache::UserFile());
   docking->Adopt(window);
   orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);

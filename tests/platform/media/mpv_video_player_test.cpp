@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "core/media/video_player_contract.h"
 
@@ -254,6 +255,78 @@ TEST_F(MpvVideoPlayerTest, AListenerMayOpenTheNextClipWhenOneEnds) {
   player_.RemoveListener(&next);
   const auto clip = ::orvane::test_support::contract::WholeClip(player_.FrameCount());
   EXPECT_EQ(events_.events, ::orvane::test_support::contract::Concat(clip, clip));
+}
+
+// The picture kept between runs stands in for the starting clip's first
+// picture while libmpv loads; only a first picture nothing moved is kept.
+class MpvFirstPictureTest : public ::testing::Test {
+ protected:
+  QString KeptFile() const { return folder_.filePath("first-picture.png"); }
+  std::unique_ptr<MpvVideoPlayer> StartingPlayer() {
+    return std::make_unique<MpvVideoPlayer>(view_.get(), 15, KeptFile());
+  }
+  std::optional<QImage> Kept(const std::string& clip) const { return Cache().Find(clip); }
+  void Keep(const std::string& clip, QColor color) const {
+    QImage picture(160, 120, QImage::Format_RGBX8888);
+    picture.fill(color);
+    Cache().Remember(clip, picture);
+  }
+  FirstPictureCache Cache() const { return {KeptFile(), QSize(160, 120)}; }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<VideoWidget> view_ = std::make_unique<VideoWidget>();
+};
+
+TEST_F(MpvFirstPictureTest, TheStartingClipsFirstPictureIsKeptAndShownFirstByTheNextPlayer) {
+  const std::string clip = Clips::Get().TwoSeconds();
+  {
+    const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
+    player->Open(clip);
+    RunEventLoopUntil([&] { return Kept(clip).has_value(); }, 2);
+    ASSERT_TRUE(Kept(clip));
+    // The fourth byte of each pixel is padding, which a picture file keeps not.
+    EXPECT_EQ(Kept(clip)->convertToFormat(QImage::Format_RGB32), player->Picture().convertToFormat(QImage::Format_RGB32));
+  }
+  // A marked picture shows it is the kept one that shows, before any drawn.
+  Keep(clip, Qt::magenta);
+  const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
+  player->Open(clip);
+  EXPECT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::magenta));
+  RunEventLoopUntil([&] { return view_->Frame().pixelColor(0, 0) != QColor(Qt::magenta); }, 2);
+  EXPECT_NE(view_->Frame().pixelColor(0, 0), QColor(Qt::magenta));
+  // Already kept: not written again.
+  EXPECT_EQ(Kept(clip)->pixelColor(0, 0), QColor(Qt::magenta));
+}
+
+TEST_F(MpvFirstPictureTest, OnlyAnUnmovedFirstPictureOfTheStartingClipIsKept) {
+  const std::string clip = Clips::Get().TwoSeconds();
+  const struct {
+    const char* what;
+    std::function<void(MpvVideoPlayer&)> move;
+  } cases[] = {
+      {"sought at once", [](MpvVideoPlayer& player) { player.Seek(20, true); }},
+      {"played at once", [](MpvVideoPlayer& player) { player.Play(); }},
+      {"another clip opened at once", [](MpvVideoPlayer& player) {
+         player.Open(Clips::Get().HeldFrames(kOldCodecs[0]));
+       }},
+  };
+  for (const auto& [what, move] : cases) {
+    SCOPED_TRACE(what);
+    const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
+    player->Open(clip);
+    move(*player);
+    RunEventLoopUntil([&] { return !view_->Frame().isNull(); }, 2);
+    RunEventLoopUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(QFile::exists(KeptFile()));
+  }
+}
+
+TEST_F(MpvFirstPictureTest, AStartingClipThatFailsToOpenLeavesNoKeptPictureShown) {
+  const std::string clip = Clips::Get().SoundOnly();
+  Keep(clip, Qt::magenta);
+  const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
+  EXPECT_THROW(player->Open(clip), MediaError);
+  EXPECT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::black));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ SoftButtonPictures TransportPictures(pictures::Transport which) {
 
 }  // namespace
 
-DemoBarWindow::DemoBarWindow(double twipsPerPixel)
+DemoBarWindow::DemoBarWindow(double twipsPerPixel, const QString& firstPictureFile)
     : twipsPerPixel_(twipsPerPixel),
       skinTop_(Picture(pictures::kSkinTop)),
       skinBody_(Picture(pictures::kSkinBody)),
@@ -48,7 +48,7 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel)
       picVideoBorder_(Picture(pictures::kVideoBorder), this),
       picScriptBorder_(Picture(pictures::kScriptBorder), this),
       videoView_(this),
-      vid_(&videoView_, twipsPerPixel),
+      vid_(&videoView_, twipsPerPixel, firstPictureFile),
       slider_({Picture(pictures::kSliderBackground), Picture(pictures::kSliderRedLamp),
                Picture(pictures::kSliderGreenLamp), Picture(pictures::kSliderThumb)},
               twipsPerPixel, this),

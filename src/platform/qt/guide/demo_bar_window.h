@@ -43,8 +43,9 @@ class DemoBarWindow : public QWidget, public DemoBarView {
     std::function<void()> unload;
   };
 
-  // twipsPerPixel: the twips in one of the window's pixels.
-  explicit DemoBarWindow(double twipsPerPixel);
+  // twipsPerPixel: the twips in one of the window's pixels; firstPictureFile:
+  // where the player keeps its first clip's first picture between runs.
+  DemoBarWindow(double twipsPerPixel, const QString& firstPictureFile);
   ~DemoBarWindow() override;
 
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }

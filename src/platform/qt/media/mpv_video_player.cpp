@@ -9,10 +9,12 @@
 #include <clocale>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/basics/text_file.h"
 #include "core/media/audio_outputs.h"
+#include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/media/mpv_library.h"
 
@@ -37,9 +39,10 @@ bool HasSoundCard() {
 
 }  // namespace
 
-MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twipsPerPixel)
+MpvVideoPlayer::MpvVideoPlayer(VideoWidget* view, double twipsPerPixel, const QString& firstPictureFile)
     : view_(view), twipsPerPixel_(twipsPerPixel) {
   picture_.fill(Qt::black);
+  if (!firstPictureFile.isEmpty()) firstPictures_.emplace(firstPictureFile, picture_.size());
 }
 
 void MpvVideoPlayer::Start() {
@@ -119,17 +122,42 @@ MpvVideoPlayer::~MpvVideoPlayer() {
 }
 
 void MpvVideoPlayer::Open(const std::string& path) {
-  Start();
-  sequence_.Close();
-  SetFlag("pause", true);
+  firstPictureDue_.reset();
   // Always a path, so that a name is never taken for a URL or an option.
   std::error_code error;
   const std::string absolute = std::filesystem::absolute(path, error).string();
-  // A pipe or a device could keep the player waiting on data that never
-  // comes, the window frozen meanwhile: only a plain file is a clip.
-  if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
-  Command({"loadfile", absolute.c_str(), "replace"});
-  WaitUntilLoaded(path);
+  const bool starting = mpv_ == nullptr;
+  const bool pictureKept = starting && ShowFirstPictureKept(absolute);
+  try {
+    Start();
+    sequence_.Close();
+    SetFlag("pause", true);
+    // A pipe or a device could keep the player waiting on data that never
+    // comes, the window frozen meanwhile: only a plain file is a clip.
+    if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
+    Command({"loadfile", absolute.c_str(), "replace"});
+    WaitUntilLoaded(path);
+  } catch (...) {
+    // No clip is open, so none of its pictures stays.
+    if (pictureKept) {
+      picture_.fill(Qt::black);
+      ShowPicture();
+    }
+    throw;
+  }
+  MarkStartup("first clip opened");
+  if (starting && !pictureKept && firstPictures_) firstPictureDue_ = absolute;
+}
+
+bool MpvVideoPlayer::ShowFirstPictureKept(const std::string& clip) {
+  if (!firstPictures_) return false;
+  std::optional<QImage> kept = firstPictures_->Find(clip);
+  if (!kept) return false;
+  picture_ = std::move(*kept);
+  ShowPicture();
+  // Now: loading libmpv holds the UI thread next.
+  if (!view_.isNull()) view_->repaint();
+  return true;
 }
 
 void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
@@ -171,6 +199,7 @@ void MpvVideoPlayer::SetLooping(bool looping) {
 
 void MpvVideoPlayer::Play() {
   if (FrameCount() == 0 || !PlaybackSpeed(rate_)) return;
+  firstPictureDue_.reset();
   sequence_.SetPlaying(true);
   SetFlag("pause", false);
   // At the end mpv stays put and says nothing: the end is raised from here.
@@ -190,6 +219,7 @@ void MpvVideoPlayer::Seek(int16_t frame, bool exact) {
 
 void MpvVideoPlayer::JumpTo(int32_t frame, const char* flags) {
   if (FrameCount() == 0) return;
+  firstPictureDue_.reset();
   const VideoFrameSequence::Jump jump = sequence_.JumpTo(frame);
   char seconds[32] = {};
   std::to_chars(seconds, seconds + sizeof seconds - 1, jump.seconds);
@@ -276,6 +306,14 @@ void MpvVideoPlayer::DrawFrame() {
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
   library_->renderContextRender(renderer_, params);
+  ShowPicture();
+  if (firstPictureDue_) {
+    firstPictures_->Remember(*firstPictureDue_, picture_);
+    firstPictureDue_.reset();
+  }
+}
+
+void MpvVideoPlayer::ShowPicture() {
   if (!view_.isNull()) view_->ShowFrame(picture_);
 }
 

@@ -9,10 +9,12 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/media/video_frame_sequence.h"
 #include "core/media/video_player.h"
+#include "platform/qt/media/first_picture_cache.h"
 #include "platform/qt/media/video_widget.h"
 
 struct mpv_handle;
@@ -36,8 +38,12 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   // geometry. Sound goes to the desktop's default output, and to nowhere,
   // without an error, on a machine with no audio device. Must be created on
   // the UI thread, after QApplication. libmpv is not touched before the first
-  // Open, which waits for it to load (MpvLibrary).
-  explicit MpvVideoPlayer(VideoWidget* view = nullptr, double twipsPerPixel = 15);
+  // Open, which waits for it to load (MpvLibrary). firstPictureFile: where the
+  // first picture of the clip that starts the player is kept between runs, to
+  // be shown while libmpv loads the next time that clip starts it (none: not
+  // kept; see FirstPictureCache).
+  explicit MpvVideoPlayer(VideoWidget* view = nullptr, double twipsPerPixel = 15,
+                          const QString& firstPictureFile = {});
   ~MpvVideoPlayer() override;
   MpvVideoPlayer(const MpvVideoPlayer&) = delete;
   MpvVideoPlayer& operator=(const MpvVideoPlayer&) = delete;
@@ -73,6 +79,10 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void HandleEvent(const mpv_event& event);
   void RaiseEvents();
   void DrawFrame();
+  // Shows the picture kept for the clip that starts the player; false when
+  // none is kept for it.
+  bool ShowFirstPictureKept(const std::string& clip);
+  void ShowPicture();
   void JumpTo(int32_t frame, const char* flags);
   // Loads libmpv and starts mpv, once.
   void Start();
@@ -90,6 +100,10 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   VideoFrameSequence sequence_;
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;
+  std::optional<FirstPictureCache> firstPictures_;
+  // The clip whose first picture is kept when it is drawn: the clip that
+  // started the player, as long as nothing has moved it since it opened.
+  std::optional<std::string> firstPictureDue_;
   double twipsPerPixel_;
   TwipRect placement_;
   bool looping_ = false;

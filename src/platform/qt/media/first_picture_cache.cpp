@@ -1,0 +1,74 @@
+#include "platform/qt/media/first_picture_cache.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace orvane::qt {
+namespace {
+
+// The PNG text entry that names the clip the picture belongs to.
+constexpr const char* kClipEntry = "Clip";
+
+// What tells this clip's file apart from any other, or from itself changed:
+// a digest, since a picture's text entries keep neither line ends nor runs of
+// spaces.
+std::optional<QString> IdentityOf(const std::string& clip) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(clip, error);
+  if (error) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  const auto changed = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch()).count();
+  const std::string identity = path.string() + '\0' + std::to_string(size) + '\0' + std::to_string(ticks);
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray::fromStdString(identity), QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
+
+FirstPictureCache::FirstPictureCache(QString file, QSize pictureSize)
+    : file_(std::move(file)), pictureSize_(pictureSize) {}
+
+QString FirstPictureCache::UserFile() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+      .filePath("ORVANE/Guide/first-picture.png");
+}
+
+std::optional<QImage> FirstPictureCache::Find(const std::string& clip) const {
+  const std::optional<QString> identity = IdentityOf(clip);
+  if (!identity) return std::nullopt;
+  QImageReader reader(file_, "png");
+  // Read from the header: a picture of any other size is not decoded at all.
+  if (reader.size() != pictureSize_ || reader.text(kClipEntry) != *identity) return std::nullopt;
+  const QImage picture = reader.read();
+  if (picture.size() != pictureSize_) return std::nullopt;
+  return picture.convertToFormat(QImage::Format_RGBX8888);
+}
+
+void FirstPictureCache::Remember(const std::string& clip, const QImage& picture) const {
+  const std::optional<QString> identity = IdentityOf(clip);
+  if (!identity || picture.size() != pictureSize_) return;
+  // Made in memory first: a full disk then fails a plain write, which
+  // libpng would have reported on the console.
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  QImageWriter writer(&encoded, "png");
+  writer.setText(kClipEntry, *identity);
+  if (!writer.write(picture) || !QDir().mkpath(QFileInfo(file_).absolutePath())) return;
+  QSaveFile file(file_);
+  if (file.open(QIODevice::WriteOnly) && file.write(encoded.data()) == encoded.size()) file.commit();
+}
+
+}  // namespace orvane::qt
