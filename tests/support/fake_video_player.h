@@ -45,6 +45,7 @@ class FakeVideoPlayer : public VideoPlayer {
   // Every call the player received, in order per kind.
   struct CallLog {
     std::vector<std::string> opened;  // failed Opens too
+    std::vector<std::string> cued;
     std::vector<bool> looping;
     int play = 0;
     int pause = 0;
@@ -56,6 +57,7 @@ class FakeVideoPlayer : public VideoPlayer {
   const CallLog& Calls() const { return calls_; }
 
   void Open(const std::string& path) override;
+  void Cue(const std::string& path) override { calls_.cued.push_back(path); }
   void SetLooping(bool looping) override;
   bool Looping() const override { return looping_; }
   void Play() override;

@@ -133,7 +133,9 @@ void DemoBar::FormLoad() {
   AppBar.DockedWidth = PixelsFromTwips(kDockedWidthTwips, ports_.docking.windows.TwipsPerPixelX());
   AppBar.Extends(ports_.form);
 
-  // The player takes a moment to start: the window shows first.
+  // The player takes a moment to start: the window shows first, with what
+  // the player has of the introduction meanwhile.
+  if (const std::optional<std::string> root = FindMediaRoot()) controls_.vid.Cue(IntroductionClip(*root));
   introductionDue_ = true;
   ports_.view.AfterFirstPaint([this] { OpenIntroduction(); });
 }
@@ -144,7 +146,7 @@ void DemoBar::OpenIntroduction() {
   introductionDue_ = false;
   // Loaded, not played: the transport refuses until a section is chosen.
   try {
-    controls_.vid.Open(CdPath(LocateMediaRoot(), {"avis", "introduction.avi"}));
+    controls_.vid.Open(IntroductionClip(LocateMediaRoot()));
   } catch (const std::exception& error) {
     ShowRunTimeError(error, "Form_Load");
   }
@@ -196,15 +198,24 @@ void DemoBar::AddRunOnceReturn(ReturnSwitch returnSwitch) {
                                                        : std::vector<std::string>{});
 }
 
+std::string DemoBar::IntroductionClip(const std::string& mediaRoot) {
+  return CdPath(mediaRoot, {"avis", "introduction.avi"});
+}
+
+std::optional<std::string> DemoBar::FindMediaRoot() {
+  for (int32_t i = 1; i <= cdRootList_.Count(); ++i) {
+    std::string root = cdRootList_.Item(i);
+    if (!ports_.services.FileExists(root + "ORVANE")) continue;
+    // The root found last is the first one tried next time.
+    if (i > 1) cdRootList_.MoveToFront(i);
+    return root;
+  }
+  return std::nullopt;
+}
+
 std::string DemoBar::LocateMediaRoot() {
   for (;;) {
-    for (int32_t i = 1; i <= cdRootList_.Count(); ++i) {
-      const std::string root = cdRootList_.Item(i);
-      if (!ports_.services.FileExists(root + "ORVANE")) continue;
-      // The root found last is the first one tried next time.
-      if (i > 1) cdRootList_.MoveToFront(i);
-      return root;
-    }
+    if (std::optional<std::string> root = FindMediaRoot()) return *std::move(root);
     ports_.boxes.Show("Please replace the ORVANE CD and click OK.", MessageBoxIcon::Information,
                       MessageBoxButtons::Ok, kGuideMessageTitle);
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -133,6 +134,8 @@ class DemoBar : private SectionMenuHost {
 
   // The CD root that holds the product's files, asking for the CD until one does.
   std::string LocateMediaRoot();
+  // The same without asking: none when no CD root holds them now.
+  std::optional<std::string> FindMediaRoot();
 
   // State, for the window and for tests.
   const OneBasedList<std::string>& CdRootListForTest() const { return cdRootList_; }
@@ -198,6 +201,7 @@ class DemoBar : private SectionMenuHost {
   void HandleReturnSwitch(std::string_view commandLine);
   // The introduction clip, loaded for the transport, unless a section came first.
   void OpenIntroduction();
+  std::string IntroductionClip(const std::string& mediaRoot);
   void CheckDialUpNetworking();
 
   // A failure inside a handler, which the guide reports and survives.

@@ -40,6 +40,10 @@ class VideoPlayer {
   // Throws MediaError for a missing or unplayable file; the player stays
   // usable for the next Open.
   virtual void Open(const std::string& path) = 0;
+  // The clip the first Open will most likely be given, told before it is due:
+  // a player that takes a while to start may show what it has of that clip
+  // meanwhile. It opens nothing, and by default shows nothing.
+  virtual void Cue(const std::string& /*path*/) {}
   // true: the clip starts over at its end and never ends. Turning it off
   // during a pass lets that pass finish and then end.
   virtual void SetLooping(bool looping) = 0;

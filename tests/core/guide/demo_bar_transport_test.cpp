@@ -30,6 +30,8 @@ TEST(StartUpClipTest, TheIntroductionOpensOnceTheWindowIsPaintedUnlessASectionCa
     guide.view.paintsAtOnce = false;
     guide.Start();
     EXPECT_THAT(guide.vid.Calls().opened, IsEmpty());
+    // Told in advance, so that the player may show what it has of it.
+    EXPECT_THAT(guide.vid.Calls().cued, ElementsAre(guide.OnCd("avis/introduction.avi")));
     if (sectionFirst) guide.Click(0);
     guide.view.Paint();
     EXPECT_THAT(guide.vid.Calls().opened, ElementsAre(guide.OnCd("avis/introduction.avi")));

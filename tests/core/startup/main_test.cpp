@@ -96,6 +96,8 @@ TEST_F(StartUpTest, ForcedRootIsTakenUntestedAndAskedForAtLoad) {
   EXPECT_EQ(Start(), StartResult::WindowShown);
 
   EXPECT_THAT(Roots(), ElementsAre("/nowhere/"));
+  // Asked for once, when the introduction opens: nothing is cued without it.
+  EXPECT_THAT(guide_.vid.Calls().cued, IsEmpty());
   EXPECT_EQ(guide_.boxes.shown.at(0).text, "Please replace the ORVANE CD and click OK.");
 }
 

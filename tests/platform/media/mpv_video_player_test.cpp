@@ -277,7 +277,7 @@ class MpvFirstPictureTest : public ::testing::Test {
   std::unique_ptr<VideoWidget> view_ = std::make_unique<VideoWidget>();
 };
 
-TEST_F(MpvFirstPictureTest, TheStartingClipsFirstPictureIsKeptAndShownFirstByTheNextPlayer) {
+TEST_F(MpvFirstPictureTest, TheStartingClipsFirstPictureIsKeptAndCuedByTheNextPlayer) {
   const std::string clip = Clips::Get().TwoSeconds();
   {
     const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
@@ -287,11 +287,12 @@ TEST_F(MpvFirstPictureTest, TheStartingClipsFirstPictureIsKeptAndShownFirstByThe
     // The fourth byte of each pixel is padding, which a picture file keeps not.
     EXPECT_EQ(Kept(clip)->convertToFormat(QImage::Format_RGB32), player->Picture().convertToFormat(QImage::Format_RGB32));
   }
-  // A marked picture shows it is the kept one that shows, before any drawn.
+  // A marked picture shows it is the kept one that shows, until one is drawn.
   Keep(clip, Qt::magenta);
   const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
-  player->Open(clip);
+  player->Cue(clip);
   EXPECT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::magenta));
+  player->Open(clip);
   RunEventLoopUntil([&] { return view_->Frame().pixelColor(0, 0) != QColor(Qt::magenta); }, 2);
   EXPECT_NE(view_->Frame().pixelColor(0, 0), QColor(Qt::magenta));
   // Already kept: not written again.
@@ -321,12 +322,38 @@ TEST_F(MpvFirstPictureTest, OnlyAnUnmovedFirstPictureOfTheStartingClipIsKept) {
   }
 }
 
-TEST_F(MpvFirstPictureTest, AStartingClipThatFailsToOpenLeavesNoKeptPictureShown) {
-  const std::string clip = Clips::Get().SoundOnly();
+TEST_F(MpvFirstPictureTest, ACuedPictureGoesWhenItsClipDoesNotOpen) {
+  const struct {
+    const char* what;
+    std::string cued;
+    std::function<void(MpvVideoPlayer&)> open;
+  } cases[] = {
+      {"it fails to open", Clips::Get().SoundOnly(),
+       [](MpvVideoPlayer& player) { EXPECT_THROW(player.Open(Clips::Get().SoundOnly()), MediaError); }},
+      {"another clip opens", Clips::Get().TwoSeconds(),
+       [](MpvVideoPlayer& player) { player.Open(Clips::Get().HeldFrames(kOldCodecs[0])); }},
+  };
+  for (const auto& [what, cued, open] : cases) {
+    SCOPED_TRACE(what);
+    Keep(cued, Qt::magenta);
+    const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
+    player->Cue(cued);
+    ASSERT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::magenta));
+    open(*player);
+    EXPECT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::black));
+  }
+}
+
+TEST_F(MpvFirstPictureTest, OnlyAPlayerNotYetStartedShowsACuedPicture) {
+  const std::string clip = Clips::Get().TwoSeconds();
   Keep(clip, Qt::magenta);
   const std::unique_ptr<MpvVideoPlayer> player = StartingPlayer();
-  EXPECT_THROW(player->Open(clip), MediaError);
-  EXPECT_EQ(view_->Frame().pixelColor(0, 0), QColor(Qt::black));
+  player->Open(Clips::Get().HeldFrames(kOldCodecs[0]));
+  RunEventLoopUntil([&] { return !view_->Frame().isNull(); }, 2);
+  const QImage drawn = view_->Frame();
+  ASSERT_FALSE(drawn.isNull());
+  player->Cue(clip);
+  EXPECT_EQ(view_->Frame(), drawn);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ constexpr std::chrono::seconds kOpenTimeout{10};
 
 // Whether the machine has a sound card that can play: without one the sound
 // library would only fill the console with its complaints.
+// Always a path, so that a name is never taken for a URL or an option.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::absolute(path, error).string();
+}
+
 bool HasSoundCard() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
@@ -121,13 +127,24 @@ MpvVideoPlayer::~MpvVideoPlayer() {
   library_->terminateDestroy(mpv_);
 }
 
+void MpvVideoPlayer::Cue(const std::string& path) {
+  if (mpv_ != nullptr || !firstPictures_) return;
+  const std::string absolute = AbsolutePath(path);
+  std::optional<QImage> kept = firstPictures_->Find(absolute);
+  if (!kept) return;
+  picture_ = std::move(*kept);
+  ShowPicture();
+  cued_ = absolute;
+}
+
 void MpvVideoPlayer::Open(const std::string& path) {
   firstPictureDue_.reset();
-  // Always a path, so that a name is never taken for a URL or an option.
-  std::error_code error;
-  const std::string absolute = std::filesystem::absolute(path, error).string();
+  const std::string absolute = AbsolutePath(path);
   const bool starting = mpv_ == nullptr;
-  const bool pictureKept = starting && ShowFirstPictureKept(absolute);
+  const bool pictureKept = starting && cued_ == absolute;
+  // Another clip's picture stands in for none.
+  if (cued_ && !pictureKept) ShowBlack();
+  cued_.reset();
   try {
     Start();
     sequence_.Close();
@@ -139,25 +156,11 @@ void MpvVideoPlayer::Open(const std::string& path) {
     WaitUntilLoaded(path);
   } catch (...) {
     // No clip is open, so none of its pictures stays.
-    if (pictureKept) {
-      picture_.fill(Qt::black);
-      ShowPicture();
-    }
+    if (pictureKept) ShowBlack();
     throw;
   }
   MarkStartup("first clip opened");
   if (starting && !pictureKept && firstPictures_) firstPictureDue_ = absolute;
-}
-
-bool MpvVideoPlayer::ShowFirstPictureKept(const std::string& clip) {
-  if (!firstPictures_) return false;
-  std::optional<QImage> kept = firstPictures_->Find(clip);
-  if (!kept) return false;
-  picture_ = std::move(*kept);
-  ShowPicture();
-  // Now: loading libmpv holds the UI thread next.
-  if (!view_.isNull()) view_->repaint();
-  return true;
 }
 
 void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
@@ -315,6 +318,11 @@ void MpvVideoPlayer::DrawFrame() {
 
 void MpvVideoPlayer::ShowPicture() {
   if (!view_.isNull()) view_->ShowFrame(picture_);
+}
+
+void MpvVideoPlayer::ShowBlack() {
+  picture_.fill(Qt::black);
+  ShowPicture();
 }
 
 void MpvVideoPlayer::Command(std::initializer_list<const char*> words) {

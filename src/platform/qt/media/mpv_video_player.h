@@ -54,6 +54,9 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   // that is no plain file (a pipe, a device, a folder) fails at once. A
   // failed Open leaves no clip open: the other calls then do nothing.
   void Open(const std::string& path) override;
+  // Before the player has started: shows the first picture kept for the clip
+  // from an earlier run, if any, until Open draws its own.
+  void Cue(const std::string& path) override;
   void SetLooping(bool looping) override;
   bool Looping() const override { return looping_; }
   void Play() override;
@@ -79,10 +82,8 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void HandleEvent(const mpv_event& event);
   void RaiseEvents();
   void DrawFrame();
-  // Shows the picture kept for the clip that starts the player; false when
-  // none is kept for it.
-  bool ShowFirstPictureKept(const std::string& clip);
   void ShowPicture();
+  void ShowBlack();
   void JumpTo(int32_t frame, const char* flags);
   // Loads libmpv and starts mpv, once.
   void Start();
@@ -101,6 +102,8 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;
   std::optional<FirstPictureCache> firstPictures_;
+  // The clip whose kept first picture is shown, until the first Open.
+  std::optional<std::string> cued_;
   // The clip whose first picture is kept when it is drawn: the clip that
   // started the player, as long as nothing has moved it since it opened.
   std::optional<std::string> firstPictureDue_;
