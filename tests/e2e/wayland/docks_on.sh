@@ -45,6 +45,9 @@ passed "$compositor: without the guide a maximised native window is $native_free
 
 # Starts the guide with QT_QPA_PLATFORM=$1, or nothing set for "default".
 start_guide_as() {
+  # Emptied here, not by the background start's redirection, which may come
+  # after the first look at it: the last start's message would be read.
+  : > "$work/guide.log"
   if [[ "$1" == default ]]; then
     "$guide" > "$work/guide.log" 2>&1 &
   else
@@ -73,7 +76,9 @@ read_outcome() {
       got=window
     fi
   elif [[ "$(maximised_width wayland)" != "$native_free" ]]; then
-    got=native
+    # A dock through XWayland makes room too, and its window may show a
+    # moment after: native only when none has shown for a while.
+    if ((++native_looks > 10)); then got=native; fi
   fi
 }
 # Whether the guide is running: a crashed child stays a zombie until it is
@@ -124,6 +129,7 @@ for start in wayland default xcb; do
   want="${expected[$compositor:$start]}"
   start_guide_as "$start"
   x11_looks=0
+  native_looks=0
   # A sanitized build on a busy machine takes a while to show its window.
   wait_until 60 eval 'read_outcome; [[ -n "$got" ]] || ! guide_alive' ||
     fail "$compositor, $start: the guide came up as nothing known: $(cat "$work/guide.log")"
