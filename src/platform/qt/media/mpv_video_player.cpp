@@ -26,14 +26,14 @@ enum PropertyId : uint64_t { TimePositionProperty = 1, EndReachedProperty = 2, P
 
 constexpr std::chrono::seconds kOpenTimeout{10};
 
-// Whether the machine has a sound card that can play: without one the sound
-// library would only fill the console with its complaints.
 // Always a path, so that a name is never taken for a URL or an option.
 std::string AbsolutePath(const std::string& path) {
   std::error_code error;
   return std::filesystem::absolute(path, error).string();
 }
 
+// Whether the machine has a sound card that can play: without one the sound
+// library would only fill the console with its complaints.
 bool HasSoundCard() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
