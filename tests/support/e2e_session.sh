@@ -49,13 +49,19 @@ check() {
   passed "$description"
 }
 
-# A session bus of the session's own, as every desktop session has; the
-# programs started afterwards find it in DBUS_SESSION_BUS_ADDRESS.
-session_bus() {
+# Starts a bus of the test's own, stopped when the test ends; sets
+# bus_address to reach it.
+start_bus() {
   dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
   pids+=($!)
   wait_until 5 test -s "$work/bus" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+  bus_address="$(head -1 "$work/bus")"
+}
+# A session bus of the session's own, as every desktop session has; the
+# programs started afterwards find it in DBUS_SESSION_BUS_ADDRESS.
+session_bus() {
+  start_bus
+  export DBUS_SESSION_BUS_ADDRESS="$bus_address"
 }
 # Forces the guide's CD root to a folder; "%2A" is how the settings file
 # spells the "*" of the key "CD*".
@@ -242,11 +248,8 @@ dock_display() {
   if [[ "$manager" == xfwm4 ]]; then
     # xfwm4 keeps its settings in xfconf, which it reaches over a session bus
     # of the test's own; no accessibility bus comes with it.
-    dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
-    pids+=($!)
-    dock_wait_until "no session bus" test -s "$work/bus"
-    DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")" NO_AT_BRIDGE=1 \
-      xfwm4 --compositor=off >/dev/null 2>&1 &
+    start_bus
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" NO_AT_BRIDGE=1 xfwm4 --compositor=off >/dev/null 2>&1 &
   else
     "$manager" >/dev/null 2>&1 &
   fi

@@ -38,10 +38,7 @@ compositor_start() {
   # The session's bus, for the compositor and every program of the session:
   # without one, libdbus would fork a launcher from the guide, and a fork of
   # a sanitized program with threads can hang in the allocator.
-  dbus-daemon --session --nofork --print-address=1 > "$work/bus" 2>/dev/null & pids+=($!)
-  dock_wait_until "no session bus" test -s "$work/bus"
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus")"
+  session_bus
   case "$compositor" in
     sway)
       id "$wayland_user" >/dev/null 2>&1 ||
