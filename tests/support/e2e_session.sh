@@ -13,8 +13,15 @@ pids=()
 checks_passed=0
 orvane_end_session() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
   orvane_stop_display
+  # A program started for the test on its bus (xfwm4's settings daemon) may
+  # still be writing under $work while it ends: try again rather than fail a
+  # test whose checks all held.
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  echo "warning: could not remove $work" >&2
 }
 trap orvane_end_session EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"

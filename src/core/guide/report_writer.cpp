@@ -48,8 +48,7 @@ void ReportWriter::WriteReport() {
   if (!services.FileExists(reportFolder)) {
     // The copy becomes the report folder, with the report's icon in it.
     if (!services.CopyItem(CdPath(services, mediaRoot, {"ORVANE"}), reportFolder)) {
-      ports_.boxes.Show("Unable to generate report. Please call for technical support.",
-                        MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kProgramTitle);
+      ShowReportFailure();
       return;
     }
     reportFolder = ReportFolder();
@@ -74,7 +73,24 @@ void ReportWriter::WriteReport() {
   WriteReportShortcut(reportFolder);
 }
 
+void ReportWriter::ShowReportFailure() {
+  ports_.boxes.Show("Unable to generate report. Please call for technical support.",
+                    MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kProgramTitle);
+}
+
+bool ReportWriter::DesktopReady() {
+  // A user may have removed it, or never had one: it is made as the
+  // desktop's own user-folder tool makes it, when it can be.
+  SystemServices& services = ports_.services;
+  const std::string desktop = services.DesktopFolder();
+  return !desktop.empty() && (services.FileExists(desktop) || services.CreateFolder(desktop));
+}
+
 void ReportWriter::WriteReportShortcut(const std::string& reportFolder) {
+  if (!DesktopReady()) {
+    ShowReportFailure();
+    return;
+  }
   WriteText(JoinPath(ports_.services.DesktopFolder(), "TelvarroToolkitReport.url"),
             InternetShortcut(FileUrl(JoinPath(reportFolder, kReportPage)),
                              JoinPath(reportFolder, kReportIcon)));
@@ -84,6 +100,8 @@ void ReportWriter::WriteIspShortcut() {
   CopyIspIcon();
   const std::string provider = ports_.settings.GetSetting(
       kSettingsApplication, kNetworkSection, kProviderAddressKey, kDefaultProviderAddress);
+  // Where no desktop can be made, the write below fails as any other would.
+  DesktopReady();
   WriteText(JoinPath(ports_.services.DesktopFolder(), "tolmers.url"),
             InternetShortcut(provider, JoinPath(ReportFolder(), kProviderIcon)));
 }

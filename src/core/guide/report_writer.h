@@ -36,6 +36,9 @@ class ReportWriter {
 
  private:
   std::string ReportFolder();
+  // Whether the user's desktop folder is there, made when it was missing.
+  bool DesktopReady();
+  void ShowReportFailure();
 
   ReportWriterPorts ports_;
   const Readiness& readiness_;

@@ -83,6 +83,27 @@ TEST_F(ReportTest, AFailedCopyIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
 }
 
+TEST_F(ReportTest, AMissingDesktopFolderIsMadeAndTheShortcutsWritten) {
+  fs::remove_all(Desktop());
+  guide_.report.WriteReport();
+  guide_.report.WriteIspShortcut();
+  EXPECT_THAT(guide_.boxes.Texts(), IsEmpty());
+  EXPECT_TRUE(fs::exists(Desktop() / "TelvarroToolkitReport.url"));
+  EXPECT_TRUE(fs::exists(Desktop() / "tolmers.url"));
+}
+
+// A file stands where the desktop folder would be made: the report says it
+// failed, as when its folder cannot be copied, and names no error number.
+TEST_F(ReportTest, ADesktopFolderThatCannotBeMadeIsTheReportsUsualFailure) {
+  const fs::path blocked = guide_.folder.Path() / "blocked";
+  std::ofstream(blocked) << "a file";
+  guide_.services.desktopFolder = (blocked / "Desktop").string();
+  guide_.report.WriteReport();
+  EXPECT_THAT(guide_.boxes.Texts(), ElementsAre("Unable to generate report. Please call for technical support."));
+  EXPECT_EQ(guide_.boxes.shown[0].title, "Guide");
+  EXPECT_TRUE(fs::exists(ReportFolder() / "TelvarroToolkitReport.htm"));
+}
+
 TEST_F(ReportTest, AMissingTemplateGoesToTheCaller) {
   guide_.RemoveCdFile("flash/TelvarroToolkitReport.fla");
   EXPECT_THROW(guide_.report.WriteReport(), TextFileError);

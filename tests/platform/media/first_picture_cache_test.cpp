@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QImageWriter>
 #include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "platform/widgets/pointer_events.h"
 #include "support/temp_folder.h"
@@ -17,12 +20,42 @@ using test_support::Solid;
 
 constexpr QSize kSize{160, 120};
 
+uint32_t Crc32(const QByteArray& bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+QByteArray BigEndian(uint32_t value) {
+  QByteArray bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+// A PNG with a private chunk of size bytes right after its header: still a
+// sound picture to a decoder, which reads all of it.
+QByteArray WithChunk(const QByteArray& png, int size) {
+  constexpr int kAfterHeader = 8 + 4 + 4 + 13 + 4;
+  const QByteArray typeAndData = "zzZz" + QByteArray(size, '\0');
+  return png.left(kAfterHeader) + BigEndian(size) + typeAndData + BigEndian(Crc32(typeAndData)) +
+         png.mid(kAfterHeader);
+}
+
 class FirstPictureCacheTest : public ::testing::Test {
  protected:
   std::string Clip(const std::string& name, std::string_view bytes = "a clip") const {
     return folder_.WriteFile(name, bytes);
   }
   QString KeptFile() const { return QString::fromStdString(folder_.PathOf("cache/ORVANE/first-picture.png")); }
+  // The file's bytes once a picture is kept for the clip.
+  QByteArray KeptPictureOf(const std::string& clip) const {
+    cache_.Remember(clip, Solid(kSize, Qt::red));
+    QFile kept(KeptFile());
+    return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+  }
   QColor Found(const std::string& clip) const {
     const std::optional<QImage> picture = cache_.Find(clip);
     if (!picture) return {};
@@ -83,11 +116,7 @@ TEST_F(FirstPictureCacheTest, AClipThatChangedOrMovedHasNoPicture) {
 
 TEST_F(FirstPictureCacheTest, ADamagedOrForeignFileGivesNoPicture) {
   const std::string clip = Clip("introduction.avi");
-  cache_.Remember(clip, Solid(kSize, Qt::red));
-  QFile kept(KeptFile());
-  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-  const QByteArray good = kept.readAll();
-  kept.close();
+  const QByteArray good = KeptPictureOf(clip);
   // A picture of another size, even one naming this clip.
   const auto otherSize = [&](QSize size) {
     QByteArray bytes;
@@ -117,6 +146,64 @@ TEST_F(FirstPictureCacheTest, ADamagedOrForeignFileGivesNoPicture) {
   // A picture of the right size that names no clip.
   ASSERT_TRUE(Solid(kSize, Qt::red).save(KeptFile()));
   EXPECT_FALSE(cache_.Find(clip));
+}
+
+TEST_F(FirstPictureCacheTest, AKeptFileFarLargerThanAnyPictureIsNotRead) {
+  const std::string clip = Clip("introduction.avi");
+  const QByteArray good = KeptPictureOf(clip);
+  QFile kept(KeptFile());
+  for (const int size : {1024, 4 * 1024 * 1024}) {
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write(WithChunk(good, size));
+    kept.close();
+    EXPECT_EQ(cache_.Find(clip).has_value(), size == 1024) << size;
+  }
+}
+
+// Something other than the guide's own file in its place: a link (to a file
+// of the user's, to a device) is never written through and never read; a
+// pipe, or a link to one, never holds the guide waiting.
+TEST_F(FirstPictureCacheTest, ALinkOrPipeInTheKeptFilesPlaceIsNeverFollowed) {
+  const std::string clip = Clip("introduction.avi");
+  const std::string kept = KeptFile().toStdString();
+  const std::string usersFile = folder_.WriteFile("users-file.png", "the user's own");
+  FirstPictureCache(QString::fromStdString(usersFile), kSize).Remember(clip, Solid(kSize, Qt::red));
+  QFile users(QString::fromStdString(usersFile));
+  ASSERT_TRUE(users.open(QIODevice::ReadOnly));
+  const QByteArray usersBytes = users.readAll();
+  users.close();
+  const std::string pipe = folder_.PathOf("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directories(std::filesystem::path(kept).parent_path());
+  for (const std::string& target : {usersFile, pipe}) {
+    SCOPED_TRACE(target);
+    std::filesystem::remove(kept);
+    std::filesystem::create_symlink(target, kept);
+    std::future<bool> found = std::async(std::launch::async, [&] { return cache_.Find(clip).has_value(); });
+    if (found.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      QFile writer(QString::fromStdString(target));
+      writer.open(QIODevice::WriteOnly);  // lets the waiting read go, so the test can end
+      FAIL() << "Find waited on " << target;
+    }
+    EXPECT_FALSE(found.get());
+  }
+  std::filesystem::remove(kept);
+  ASSERT_EQ(mkfifo(kept.c_str(), 0600), 0);
+  std::future<bool> found = std::async(std::launch::async, [&] { return cache_.Find(clip).has_value(); });
+  if (found.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    QFile writer(KeptFile());
+    writer.open(QIODevice::WriteOnly);
+    FAIL() << "Find waited on a pipe";
+  }
+  EXPECT_FALSE(found.get());
+  // Remembering replaces the link with the guide's own file.
+  std::filesystem::remove(kept);
+  std::filesystem::create_symlink(usersFile, kept);
+  cache_.Remember(clip, Solid(kSize, Qt::blue));
+  ASSERT_TRUE(users.open(QIODevice::ReadOnly));
+  EXPECT_EQ(users.readAll(), usersBytes);
+  EXPECT_FALSE(std::filesystem::is_symlink(kept));
+  EXPECT_EQ(Found(clip), QColor(Qt::blue));
 }
 
 TEST_F(FirstPictureCacheTest, APictureThatCannotBeWrittenIsNotKeptAndNothingFails) {

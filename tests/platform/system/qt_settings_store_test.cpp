@@ -1,6 +1,9 @@
 #include "platform/qt/system/qt_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tiny_disk.h"
 #include "platform/write_file.h"
 
 namespace orvane::qt {
@@ -90,26 +94,104 @@ TEST_F(QtSettingsStoreTest, ASettingsPathThatIsNoFileReadsAsNoSettings) {
   }
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs two other programs that each store count keys of their own at the
+// same moment, and counts the keys the file holds in the end.
+int KeysKeptByTwoWriters(const QString& folder, int count, int lockWaitMs = 2000) {
+  QProcess writers[2];
+  const char* prefixes[] = {"first", "second"};
+  for (int i = 0; i < 2; ++i) {
+    writers[i].start(ORVANE_SETTINGS_KEY_WRITER,
+                     {folder, prefixes[i], QString::number(count), QString::number(lockWaitMs)});
+  }
+  for (QProcess& writer : writers) {
+    EXPECT_TRUE(writer.waitForFinished(120000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+  }
+  QtSettingsStore store(folder);
+  int kept = 0;
+  for (const char* prefix : prefixes) {
+    for (int i = 0; i < count; ++i) {
+      kept += store.GetSetting("Guide", "AppData", prefix + std::to_string(i), "") == "True" ? 1 : 0;
+    }
+  }
+  return kept;
+}
+
 // Two programs storing keys at the same moment: each reads the file, adds
 // its key and writes it back, and neither may write over the other's keys.
 TEST_F(QtSettingsStoreTest, TwoWritersAtOnceKeepEveryKey) {
   constexpr int kKeysEach = 300;
-  QProcess writers[2];
-  const char* prefixes[] = {"first", "second"};
-  for (int i = 0; i < 2; ++i) {
-    writers[i].start(ORVANE_SETTINGS_KEY_WRITER, {folder_.path(), prefixes[i], QString::number(kKeysEach)});
+  EXPECT_EQ(KeysKeptByTwoWriters(folder_.path(), kKeysEach), 2 * kKeysEach);
+}
+
+// The lock file beside the settings cannot serve: something else stands in
+// its place, or a program holds it and never lets go. Two writers still keep
+// each other's keys.
+TEST_F(QtSettingsStoreTest, TwoWritersKeepEveryKeyWhenTheLockFileCannotServe) {
+  constexpr int kKeysEach = 20;
+  const QString lockPath = folder_.filePath("Guide.ini.lock");
+  int holder = -1;
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(lockPath)); }},
+      {"a link", [&] { ASSERT_TRUE(QFile::link(folder_.filePath("elsewhere.lock"), lockPath)); }},
+      {"held by another program",
+       [&] {
+         holder = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+         ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_EQ(KeysKeptByTwoWriters(folder_.path(), kKeysEach, 20), 2 * kKeysEach) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath("elsewhere.lock"))) << c.name;
+    if (holder >= 0) ::close(holder);
+    holder = -1;
+    QFile::remove(folder_.filePath("Guide.ini"));
+    QFile::remove(lockPath);
+    QDir(lockPath).removeRecursively();
   }
-  for (QProcess& writer : writers) {
-    ASSERT_TRUE(writer.waitForFinished(120000));
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-  }
-  int kept = 0;
-  for (const char* prefix : prefixes) {
-    for (int i = 0; i < kKeysEach; ++i) {
-      kept += store_.GetSetting("Guide", "AppData", prefix + std::to_string(i), "") == "True" ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(kept, 2 * kKeysEach);
+}
+
+// On a full disk a save fails: the file keeps every byte it had (a
+// hand-written CD root among them), no half-written file is left beside it,
+// and the next save once there is room goes through.
+TEST(QtSettingsStoreOnAFullDisk, AFailedSaveLeavesTheFileExactlyAsItWas) {
+  TinyDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs the right to mount a tmpfs";
+  const QString path = QDir(disk.Path()).filePath("Guide.ini");
+  const QByteArray before = "[Force]\r\nCD%2A=/srv/cd/\r\n[AppData]\r\nModem=True\r\n";
+  WriteFile(path, before);
+  QtSettingsStore store(disk.Path());
+  disk.Fill();
+  store.SaveSetting("Guide", "AppData", "Telephone", "True");
+  store.DeleteSetting("Guide", "AppData", "Modem");
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(QDir(disk.Path()).entryList({"Guide.ini.*.new"}, QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_EQ(store.GetSetting("Guide", "Force", "CD*", ""), "/srv/cd/");
+  disk.Empty();
+  store.SaveSetting("Guide", "AppData", "Telephone", "True");
+  EXPECT_EQ(store.GetSetting("Guide", "AppData", "Telephone", ""), "True");
+  EXPECT_EQ(store.GetSetting("Guide", "Force", "CD*", ""), "/srv/cd/");
+}
+
+// A link in the settings file's place is not followed, read or written through.
+TEST_F(QtSettingsStoreTest, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough) {
+  const QString target = folder_.filePath("user-file");
+  const QByteArray targetBytes = "[Force]\r\nCD%2A=/elsewhere/\r\n";
+  WriteFile(target, targetBytes);
+  ASSERT_TRUE(QFile::link(target, folder_.filePath("Guide.ini")));
+  EXPECT_EQ(store_.GetSetting("Guide", "Force", "CD*", "none"), "none");
+  store_.SaveSetting("Guide", "AppData", "Modem", "True");
+  EXPECT_EQ(FileBytes(target), targetBytes);
+  EXPECT_TRUE(QFileInfo(folder_.filePath("Guide.ini")).isSymLink());
 }
 
 // Saved by an editor with a byte-order mark: the first section still reads,

@@ -6,18 +6,23 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "core/basics/text_file.h"
+#include "platform/qt/system/own_file.h"
+
 namespace orvane::qt {
 namespace {
 
 // The PNG text entry that names the clip the picture belongs to.
 constexpr const char* kClipEntry = "Clip";
+// Far more than a PNG of the player's size ever takes, even uncompressed: a
+// larger file is none of the guide's and is not read.
+constexpr size_t kMostBytes = 256 * 1024;
 
 // What tells this clip's file apart from any other, or from itself changed:
 // a digest, since a picture's text entries keep neither line ends nor runs of
@@ -49,7 +54,11 @@ QString FirstPictureCache::UserFile() {
 std::optional<QImage> FirstPictureCache::Find(const std::string& clip) const {
   const std::optional<QString> identity = IdentityOf(clip);
   if (!identity) return std::nullopt;
-  QImageReader reader(file_, "png");
+  const std::optional<std::string> bytes = ReadOwnFile(QFile::encodeName(file_).toStdString(), kMostBytes);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  QByteArray data = QByteArray::fromStdString(*bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, "png");
   // Read from the header: a picture of any other size is not decoded at all.
   if (reader.size() != pictureSize_ || reader.text(kClipEntry) != *identity) return std::nullopt;
   const QImage picture = reader.read();
@@ -67,8 +76,12 @@ void FirstPictureCache::Remember(const std::string& clip, const QImage& picture)
   QImageWriter writer(&encoded, "png");
   writer.setText(kClipEntry, *identity);
   if (!writer.write(picture) || !QDir().mkpath(QFileInfo(file_).absolutePath())) return;
-  QSaveFile file(file_);
-  if (file.open(QIODevice::WriteOnly) && file.write(encoded.data()) == encoded.size()) file.commit();
+  try {
+    // Beside it and renamed over, so it is never half written and a link
+    // planted in its place is replaced, never written through.
+    WriteFileBytes(QFile::encodeName(file_).toStdString(), encoded.data().toStdString());
+  } catch (const TextFileError&) {
+  }
 }
 
 }  // namespace orvane::qt

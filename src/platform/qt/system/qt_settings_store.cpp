@@ -5,43 +5,50 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <chrono>
 #include <thread>
 
 #include "core/basics/text_file.h"
 #include "core/system/settings_file.h"
+#include "platform/qt/system/own_file.h"
 
 namespace orvane::qt {
 namespace {
 
-// The file's text; none when it cannot be read as a plain file (a pipe, a
-// device, a folder, one too large), which reads as no settings and is never
+// The file's text; none when it is no plain file of its own (a link, a pipe,
+// a device, a folder, one too large), which reads as no settings and is never
 // written over. A missing file is an empty one.
 std::optional<std::string> ReadSettingsText(const QString& path) {
-  if (!QFileInfo::exists(path)) return std::string();
-  try {
-    return ReadFileBytes(QFile::encodeName(path).toStdString());
-  } catch (const TextFileError&) {
-    return std::nullopt;
+  return ReadOwnFile(QFile::encodeName(path).toStdString(), kMaxTextFileBytes);
+}
+
+// Waits up to wait for an exclusive flock on an open descriptor.
+bool LockWithin(int descriptor, std::chrono::milliseconds wait) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  return true;
 }
 
 // An advisory lock on a file beside the settings file, held while the file is
 // read, changed and written back, so that two writers at once (two guides, or
-// any program that locks the same way) never drop each other's keys. A holder
-// that never lets go delays a write by a moment, never freezes the guide.
+// any program that locks the same way) never drop each other's keys. Where
+// that file cannot be opened (a folder or a link stands there) or is held
+// beyond the wait, the settings folder itself is locked instead, which every
+// guide in the same plight then shares; and the edit checks before it
+// writes that nobody changed the file since it was read.
 class EditLock {
  public:
-  explicit EditLock(const QString& path)
-      : descriptor_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  EditLock(const QString& lockFile, const QString& folder, std::chrono::milliseconds wait)
+      : descriptor_(::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    held_ = descriptor_ >= 0 && LockWithin(descriptor_, wait);
+    if (held_) return;
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ >= 0) LockWithin(descriptor_, wait);
   }
   ~EditLock() {
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -49,14 +56,19 @@ class EditLock {
   EditLock(const EditLock&) = delete;
   EditLock& operator=(const EditLock&) = delete;
 
+  // Whether the lock file itself is held, so no writer that keeps the rule
+  // can change the file meanwhile.
+  bool Held() const { return held_; }
+
  private:
-  static constexpr std::chrono::seconds kLongestWait{2};
   int descriptor_;
+  bool held_ = false;
 };
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
+QtSettingsStore::QtSettingsStore(QString folder, std::chrono::milliseconds lockWait)
+    : folder_(std::move(folder)), lockWait_(lockWait) {}
 
 QString QtSettingsStore::DefaultFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -87,18 +99,26 @@ void QtSettingsStore::DeleteSetting(const std::string& application, const std::s
 void QtSettingsStore::Edit(const std::string& application, const std::function<void(SettingsFile&)>& change) {
   const QString path = FileOf(application);
   QDir().mkpath(folder_);
-  const EditLock lock(path + ".lock");
-  const std::optional<std::string> text = ReadSettingsText(path);
-  if (!text) return;
-  SettingsFile file(*text);
-  change(file);
-  const std::string changed = file.Text();
-  if (changed == *text) return;
-  // Written whole beside the file and renamed over it, so a crash leaves the old file or the new one.
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(changed.data(), static_cast<qint64>(changed.size()));
-  out.commit();
+  const EditLock lock(path + ".lock", folder_, lockWait_);
+  // Unlocked, each write that finds the file changed since it was read starts
+  // over from the new text; a writer that keeps changing it gives way at last.
+  constexpr int kMostAttempts = 50;
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+    const std::optional<std::string> text = ReadSettingsText(path);
+    if (!text) return;
+    SettingsFile file(*text);
+    change(file);
+    const std::string changed = file.Text();
+    if (changed == *text) return;
+    if (!lock.Held() && ReadSettingsText(path) != text) continue;
+    try {
+      // Replaced whole or not at all: a full disk leaves the old file as it was.
+      WriteFileBytes(QFile::encodeName(path).toStdString(), changed);
+    } catch (const TextFileError&) {
+      // Like any failed save: the guide goes on with what it had.
+    }
+    return;
+  }
 }
 
 }  // namespace orvane::qt

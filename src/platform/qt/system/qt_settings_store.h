@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "core/system/settings_file.h"
@@ -14,9 +15,11 @@ class QtSettingsStore : public SettingsStore {
  public:
   // folder holds one "<application>.ini" per application; by default the
   // user's configuration folder followed by "ORVANE". A file that is not a
-  // plain file (a pipe, a device, a folder) reads as no settings and is left
-  // alone by writes.
-  explicit QtSettingsStore(QString folder = DefaultFolder());
+  // plain file of its own (a link, a pipe, a device, a folder) reads as no
+  // settings and is left alone by writes. lockWait: how long a save waits for
+  // another writer to let go of the settings before it goes on without it.
+  explicit QtSettingsStore(QString folder = DefaultFolder(), std::chrono::milliseconds lockWait = kLockWait);
+  static constexpr std::chrono::milliseconds kLockWait{2000};
   static QString DefaultFolder();
   // The file that holds an application's settings.
   QString FileOf(const std::string& application) const;
@@ -33,6 +36,7 @@ class QtSettingsStore : public SettingsStore {
   void Edit(const std::string& application, const std::function<void(SettingsFile&)>& change);
 
   QString folder_;
+  std::chrono::milliseconds lockWait_;
 };
 
 }  // namespace orvane::qt

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QSettings>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
+#include "platform/qt/system/own_file.h"
 
 namespace orvane::qt {
 namespace {
@@ -88,18 +91,12 @@ QString StringValue(const QString& text) {
 // Whether a file at path may be written: nothing is there, or an entry that
 // the guide wrote. Another program's entry, a link, a folder are left alone.
 bool IsFreeOrOwn(const std::string& path) {
-  namespace fs = std::filesystem;
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (!fs::exists(status)) return true;
-  if (!fs::is_regular_file(status)) return false;
-  try {
-    for (const std::string& line : SplitLines(ReadFileBytes(path))) {
-      if (line == kOwnMark) return true;
-    }
-  } catch (const TextFileError&) {
-  }
-  return false;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
+  const std::optional<std::string> text = ReadOwnFile(path, kMaxTextFileBytes);
+  if (!text) return false;
+  const std::vector<std::string> lines = SplitLines(*text);
+  return std::find(lines.begin(), lines.end(), kOwnMark) != lines.end();
 }
 
 }  // namespace
