@@ -38,7 +38,8 @@ std::string CommandLine(const QStringList& arguments) {
 int main(int argc, char** argv) {
   orvane::qt::MarkStartup("libraries loaded");
   if (orvane::app::AnswerCommandLine(argc, argv)) return 0;
-  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession();
+  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession(argc, argv);
+  orvane::qt::MarkStartup("display chosen");
   const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
   if (!app) return 1;
   orvane::qt::MarkStartup("application");

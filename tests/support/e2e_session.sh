@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sourced by the end-to-end tests: a display of their own (Xvfb 1024x768 with
 # openbox, unless the script sets ORVANE_E2E_OWN_DISPLAY and starts one with
-# dock_display), a temporary home, runtime and settings folder in $work, the
-# processes listed in pids stopped at exit, and the helpers the scripts share
-# for waiting, checking, looking at the screen and driving the guide.
+# dock_display), a temporary home, runtime, settings and cache folder in
+# $work, the processes listed in pids stopped at exit, and the helpers the
+# scripts share for waiting, checking, looking at the screen and driving the
+# guide.
 source "${ORVANE_SOURCE_DIR}/scripts/display.sh"
 unset DISPLAY
 [[ -n "${ORVANE_E2E_OWN_DISPLAY:-}" ]] || orvane_start_display 1024 768
@@ -24,7 +25,8 @@ orvane_end_session() {
   echo "warning: could not remove $work" >&2
 }
 trap orvane_end_session EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
+  HOME="$work/home"
 # The sample CD's stand-in installers say here that they were started.
 export ORVANE_INSTALLER_LOG="$work/installers.log"
 mkdir -p "$XDG_CONFIG_HOME/ORVANE" "$XDG_RUNTIME_DIR" "$HOME/Desktop"

@@ -9,14 +9,33 @@ constexpr std::string_view kNeeds =
     "(zwlr_layer_shell_v1), such as KWin or sway.";
 }  // namespace
 
+std::string X11DisplayName(const std::vector<std::string>& arguments, std::string_view displayVariable) {
+  // As the toolkit's X11 platform reads it: "-display" or "--display" with a
+  // value after it, the last one counting.
+  std::string name(displayVariable);
+  for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "-display" || arguments[i] == "--display") name = arguments[++i];
+  }
+  return name;
+}
+
+bool AsksXServer(const DisplaySession& session) {
+  if (!session.platformSet.empty() || session.x11Display.empty()) return false;
+  if (session.xServer != XServerAnswer::Unasked) return false;
+  const PlatformRequest request = PlatformFor(session);
+  return request == PlatformRequest::X11 || request == PlatformRequest::Unchanged;
+}
+
 PlatformRequest PlatformFor(const DisplaySession& session) {
   if (!session.platformSet.empty()) return PlatformRequest::Unchanged;
-  const bool wayland = session.waylandDisplay || session.sessionType == "wayland";
-  if (!wayland) return session.x11Display ? PlatformRequest::Unchanged : PlatformRequest::NoDisplay;
-  if (session.waylandDisplay && session.layerShell) return PlatformRequest::Wayland;
-  if (session.x11Display) return PlatformRequest::X11;
+  const bool x11 = !session.x11Display.empty() && session.xServer != XServerAnswer::Fails;
+  const bool wayland = !session.waylandDisplay.empty() || session.sessionType == "wayland";
+  if (!wayland) return x11 ? PlatformRequest::Unchanged : PlatformRequest::NoDisplay;
+  const bool answered = !session.waylandDisplay.empty() && session.compositor != CompositorAnswer::None;
+  if (answered && session.compositor == CompositorAnswer::LayerShell) return PlatformRequest::Wayland;
+  if (x11) return PlatformRequest::X11;
   // A plain Wayland window at least shows the message that the guide cannot dock.
-  return session.waylandDisplay ? PlatformRequest::Wayland : PlatformRequest::NoDisplay;
+  return answered ? PlatformRequest::Wayland : PlatformRequest::NoDisplay;
 }
 
 DockingAdapter DockingAdapterFor(std::string_view runningPlatform, bool layerShell) {
@@ -31,8 +50,18 @@ std::string CannotDockText(std::string_view runningPlatform) {
          "\" here, which offers neither.";
 }
 
-std::string NoDisplayText() {
-  return std::string(kNeeds) + " No display was found: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+std::string NoDisplayText(const DisplaySession& session) {
+  std::string text(kNeeds);
+  if (!session.waylandDisplay.empty() && session.compositor == CompositorAnswer::None) {
+    text += " The Wayland compositor \"" + session.waylandDisplay + "\" does not answer.";
+  }
+  if (!session.x11Display.empty() && session.xServer == XServerAnswer::Fails) {
+    text += " Cannot open the display \"" + session.x11Display + "\".";
+  }
+  if (session.waylandDisplay.empty() && session.x11Display.empty()) {
+    text += " No display was found: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+  }
+  return text;
 }
 
 }  // namespace orvane

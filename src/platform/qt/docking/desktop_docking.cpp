@@ -29,7 +29,8 @@ std::unique_ptr<DesktopDocking> Make(DockingAdapter adapter) {
 
 std::unique_ptr<DesktopDocking> MakeDesktopDocking(const DisplaySession& session) {
   const std::string platform = QGuiApplication::platformName().toStdString();
-  std::unique_ptr<DesktopDocking> docking = Make(DockingAdapterFor(platform, session.layerShell));
+  std::unique_ptr<DesktopDocking> docking = Make(
+      DockingAdapterFor(platform, session.compositor == CompositorAnswer::LayerShell));
   if (!docking) std::cerr << CannotDockText(platform) << std::endl;
   return docking;
 }

@@ -8,7 +8,11 @@
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
@@ -37,25 +41,58 @@ const wl_registry_listener kRegistryListener{Global, GlobalRemove};
 FoundGlobal FindLayerShell(wl_display* display, wl_event_queue* queue, wl_registry* registry) {
   FoundGlobal found;
   wl_registry_add_listener(registry, &kRegistryListener, &found);
-  if (queue != nullptr) {
-    wl_display_roundtrip_queue(display, queue);
-  } else {
-    wl_display_roundtrip(display);
-  }
+  wl_display_roundtrip_queue(display, queue);
   return found;
+}
+
+void SyncDone(void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }
+const wl_callback_listener kSyncListener{SyncDone};
+
+// A roundtrip that gives up at the deadline: wl_display_roundtrip would wait
+// for ever on a compositor that accepts and never answers.
+bool RoundtripBefore(wl_display* display, std::chrono::steady_clock::time_point deadline) {
+  using std::chrono::milliseconds;
+  bool done = false;
+  wl_callback* callback = wl_display_sync(display);
+  wl_callback_add_listener(callback, &kSyncListener, &done);
+  while (!done) {
+    if (wl_display_prepare_read(display) != 0) {
+      if (wl_display_dispatch_pending(display) < 0) break;
+      continue;
+    }
+    const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd descriptor{wl_display_get_fd(display), POLLIN, 0};
+    const bool sent = wl_display_flush(display) >= 0 || errno == EAGAIN;
+    const int ready = sent && left.count() > 0 ? poll(&descriptor, 1, static_cast<int>(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) {
+      wl_display_cancel_read(display);
+      continue;
+    }
+    if (ready <= 0) {
+      wl_display_cancel_read(display);
+      break;
+    }
+    if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) break;
+  }
+  wl_callback_destroy(callback);
+  return done;
 }
 
 QPlatformNativeInterface* Native() { return QGuiApplication::platformNativeInterface(); }
 }  // namespace
 
-bool CompositorOffersLayerShell() {
+CompositorAnswer AskCompositor() {
+  const auto deadline = std::chrono::steady_clock::now() + kCompositorAnswerTime;
   wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return false;
+  if (display == nullptr) return CompositorAnswer::None;
   wl_registry* registry = wl_display_get_registry(display);
-  const bool offered = FindLayerShell(display, nullptr, registry).name != 0;
+  FoundGlobal found;
+  wl_registry_add_listener(registry, &kRegistryListener, &found);
+  const bool answered = RoundtripBefore(display, deadline);
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return offered;
+  if (!answered) return CompositorAnswer::None;
+  return found.name != 0 ? CompositorAnswer::LayerShell : CompositorAnswer::WithoutLayerShell;
 }
 
 std::unique_ptr<LayerShell> LayerShell::OfApplication() {

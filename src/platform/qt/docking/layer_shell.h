@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 
+#include "core/startup/display_session.h"
+
 struct wl_display;
 struct wl_event_queue;
 struct wl_surface;
@@ -25,9 +27,10 @@ class QWindow;
 
 namespace orvane::qt {
 
-// Whether the compositor that WAYLAND_DISPLAY names offers the layer shell;
-// asked on a connection of its own, before Qt starts.
-bool CompositorOffersLayerShell();
+// Whether the compositor that WAYLAND_DISPLAY names offers the layer shell,
+// answers without it, or does not answer within kCompositorAnswerTime; asked
+// on a connection of its own, before Qt starts.
+CompositorAnswer AskCompositor();
 
 class LayerShell : public QObject {
  public:

@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/qt/docking/layer_shell.h"
+#include "platform/qt/startup/x_server_check.h"
 
 namespace orvane::qt {
 
 namespace {
 const char* PlatformName(PlatformRequest request) {
   switch (request) {
-    // Each falls back on the other rather than end in Qt's fatal error: an X
-    // server may refuse this user, and Qt's Wayland plugin may be missing.
-    // Whichever Qt ends up on, the docking adapters follow it.
-    case PlatformRequest::X11: return "xcb;wayland";
+    // X11 alone: it is asked for only once its server has opened, and a
+    // fallback on a compositor that does not answer would wait for ever.
+    // Wayland falls back on X11 rather than end in Qt's fatal error where Qt's
+    // Wayland plugin is missing. Whichever Qt ends up on, the docking adapters
+    // follow it.
+    case PlatformRequest::X11: return "xcb";
     case PlatformRequest::Wayland: return "wayland;xcb";
     case PlatformRequest::Unchanged:
     case PlatformRequest::NoDisplay: return nullptr;
@@ -22,20 +27,24 @@ const char* PlatformName(PlatformRequest request) {
 }
 }  // namespace
 
-DisplaySession CurrentDisplaySession() {
+DisplaySession CurrentDisplaySession(int argc, char** argv) {
   DisplaySession session;
   session.platformSet = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
   session.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toStdString();
-  session.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-  session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
-  session.layerShell = session.waylandDisplay && CompositorOffersLayerShell();
+  session.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+  session.x11Display = X11DisplayName(std::vector<std::string>(argv + 1, argv + argc),
+                                      qEnvironmentVariable("DISPLAY").toStdString());
+  if (!session.waylandDisplay.empty()) session.compositor = AskCompositor();
+  if (AsksXServer(session)) {
+    session.xServer = XServerOpens(session.x11Display) ? XServerAnswer::Opens : XServerAnswer::Fails;
+  }
   return session;
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const DisplaySession& session) {
   const PlatformRequest request = PlatformFor(session);
   if (request == PlatformRequest::NoDisplay) {
-    std::cerr << NoDisplayText() << std::endl;
+    std::cerr << NoDisplayText(session) << std::endl;
     return nullptr;
   }
   const char* platform = PlatformName(request);

@@ -10,7 +10,9 @@ class QApplication;
 
 namespace orvane::qt {
 
-DisplaySession CurrentDisplaySession();
+// Asks the compositor, and the X server where the choice depends on it, each
+// for a bounded time; argv is the command line Qt will read "-display" from.
+DisplaySession CurrentDisplaySession(int argc, char** argv);
 
 // Starts Qt on the platform PlatformFor(session) asks for. The programs the
 // guide starts later make their own choice again. Null, with NoDisplayText on
