@@ -26,7 +26,7 @@ class PrintedMessageBoxes : public orvane::qt::QtMessageBoxes {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession();
+  const orvane::DisplaySession session = orvane::qt::CurrentDisplaySession(argc, argv);
   const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
   if (!app) return 1;
   std::string error;
