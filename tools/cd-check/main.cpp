@@ -36,14 +36,12 @@ int Wrap() {
 
 int Check(const char* folder) {
   const std::filesystem::path root = std::filesystem::absolute(folder);
-  int errors = 0;
-  int warnings = 0;
-  for (const orvane::cdcheck::Finding& finding : orvane::cdcheck::CheckCd(root, MeasuredWidth)) {
-    std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
-    (finding.severity == orvane::cdcheck::Severity::Error ? errors : warnings) += 1;
-  }
-  std::printf("cd-check: %d error(s), %d warning(s) in %s\n", errors, warnings, root.string().c_str());
-  return errors == 0 ? 0 : 1;
+  const orvane::cdcheck::FindingCount count =
+      orvane::cdcheck::CheckCd(root, MeasuredWidth, [](const orvane::cdcheck::Finding& finding) {
+        std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
+      });
+  std::printf("cd-check: %zu error(s), %zu warning(s) in %s\n", count.errors, count.warnings, root.string().c_str());
+  return count.errors == 0 ? 0 : 1;
 }
 
 }  // namespace
