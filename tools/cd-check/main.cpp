@@ -2,14 +2,18 @@
 // exits 1 when anything is an error (0 when it is sound, 2 on a wrong call).
 // cd-check --wrap: breaks each line of its input (a sentence of commentary,
 // UTF-8) into lines that fit the commentary box, and ends each sentence's
-// lines with an empty line; for authors of speech files.
+// lines with an empty line; for authors of speech files. Lines come out as
+// they are decided, so a long input shows its first lines at once.
 // Lines are measured in the commentary's own font, as the guide draws them.
 #include <QGuiApplication>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 #include "cd_check.h"
 #include "commentary_fit.h"
@@ -23,14 +27,19 @@ int32_t MeasuredWidth(const std::string& line) {
 }
 
 int Wrap() {
-  std::string sentence;
-  while (std::getline(std::cin, sentence)) {
-    for (const std::string& line :
-         orvane::cdcheck::WrapToWidth(sentence, orvane::Scrolly::kTextWidth, MeasuredWidth)) {
-      std::cout << line << '\n';
-    }
-    std::cout << '\n';
+  orvane::cdcheck::SentenceWrapper wrapper(orvane::Scrolly::kTextWidth, MeasuredWidth,
+                                           [](const std::string& line) { std::cout << line << '\n'; });
+  std::array<char, 64 * 1024> input{};
+  ssize_t count = 0;
+  // Whatever has arrived is wrapped, and its lines shown before waiting for more.
+  while ((count = read(STDIN_FILENO, input.data(), input.size())) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return 1;
+    wrapper.Add({input.data(), static_cast<size_t>(count)});
+    std::cout.flush();
   }
+  wrapper.Finish();
+  std::cout.flush();
   return std::cout.good() ? 0 : 1;
 }
 

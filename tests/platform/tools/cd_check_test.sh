@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cd-check on a copy of the sample CD: the sound copy passes, names matched in
 # any letter case, and a broken copy has each of its faults named with its file and line.
-# A fault on every line of a file is summed up, in little memory.
+# A fault on every line of a file is summed up, in little memory, and --wrap
+# shows its lines as they are decided.
 # Usage: cd_check_test.sh CD_CHECK SAMPLE_CD
 set -euo pipefail
 cd_check="$1" sample="$2"
@@ -144,6 +145,23 @@ else
 fi
 expect 1 "$work/capped" "cd-check: 500000 error(s), 0 warning(s) in $work/many"
 rm -rf "$work/many"
+
+# --wrap shows a line as soon as the word after it shows it full: the first
+# lines of a sentence come out while the rest of it has not arrived.
+mkfifo "$work/wrap.in" "$work/wrap.out"
+timeout 60 "$cd_check" --wrap < "$work/wrap.in" > "$work/wrap.out" &
+wrapping=$!
+exec {to}> "$work/wrap.in" {from}< "$work/wrap.out"
+printf 'word %.0s' {1..500} >&"$to"
+if IFS= read -r -t 20 -u "$from" first; then
+  [[ "$first" =~ ^word( word)+$ ]] || fail "--wrap's first line is: $first"
+else
+  fail "--wrap showed nothing while its input went on"
+fi
+exec {to}>&-
+cat <&"$from" > /dev/null
+exec {from}<&-
+wait "$wrapping" || fail "--wrap exited $?"
 
 # No folder at all, and a wrong call.
 check "$work/nothing" "$work/none"
