@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -42,29 +43,60 @@ bool IsCueLine(const std::string& line) {
   return characters >= 3 && !line.starts_with("//");
 }
 
+Severity SeverityOf(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::OneSpeechLine:
+    case FindingKind::LineTooWide:
+    case FindingKind::NoCue: return Severity::Warning;
+    default: return Severity::Error;
+  }
+}
+
 class Checker {
  public:
-  Checker(fs::path root, LineWidth lineWidth) : root_(std::move(root)), lineWidth_(std::move(lineWidth)) {}
+  Checker(fs::path root, LineWidth lineWidth, const FindingSink& found)
+      : root_(std::move(root)), lineWidth_(std::move(lineWidth)), found_(found) {}
 
-  std::vector<Finding> Run() {
+  FindingCount Run() {
     std::error_code error;
     if (!fs::is_directory(root_, error)) {
-      Report(Severity::Error, "", root_.string() + " is not a folder");
-      return findings_;
+      Report(FindingKind::NotAFolder, "", root_.string() + " is not a folder");
+      return count_;
     }
     Find("ORVANE", "the marker that tells the guide this is its CD");
     Find("ORVANE/orvaneicon.ico", "the icon of the report's desktop shortcut");
     Find("ORVANE/tolmer.ico", "the icon of the provider's desktop shortcut");
     Find("orvane/bin/msdun13.exe", "the dial-up networking installer");
     Find("dornelisp/ie5setup.exe", "the free-access installer");
-    CheckTemplate();
+    if (const auto file = Find("flash/TelvarroToolkitReport.fla", "the report template")) {
+      InFile(*file, [&] { CheckTemplate(*file); });
+    }
     for (const std::string& name : clips::AllClipNames()) CheckClip(name);
-    return std::move(findings_);
+    return count_;
   }
 
  private:
-  void Report(Severity severity, std::string where, std::string message) {
-    findings_.push_back({severity, std::move(where), std::move(message)});
+  // Every finding is counted; inside a file only the first kShownAlike of a kind are handed on.
+  void Report(FindingKind kind, std::string where, std::string message) {
+    const Severity severity = SeverityOf(kind);
+    ++(severity == Severity::Error ? count_.errors : count_.warnings);
+    if (inFile_ && ++alike_[kind] > kShownAlike) return;
+    found_({severity, kind, std::move(where), std::move(message)});
+  }
+
+  // Runs check, whose findings are all about file, then says of each kind
+  // that was held back how many more there were.
+  template <typename Check>
+  void InFile(const fs::path& file, Check check) {
+    inFile_ = true;
+    check();
+    inFile_ = false;
+    for (const auto& [kind, count] : alike_) {
+      if (count > kShownAlike) {
+        found_({SeverityOf(kind), kind, Where(file), "and " + std::to_string(count - kShownAlike) + " more like this"});
+      }
+    }
+    alike_.clear();
   }
 
   std::string Where(const fs::path& file, size_t line = 0) const {
@@ -78,7 +110,7 @@ class Checker {
     const fs::path found = CaseBlindPath(wanted.string());
     std::error_code error;
     if (!fs::exists(found, error)) {
-      Report(Severity::Error, relative, "missing: " + what);
+      Report(FindingKind::Missing, relative, "missing: " + what);
       return std::nullopt;
     }
     return found;
@@ -90,15 +122,13 @@ class Checker {
     try {
       return read(file.string());
     } catch (const std::runtime_error& failure) {
-      Report(Severity::Error, "", std::string("the guide cannot load it: ") + failure.what());
+      Report(FindingKind::Unloadable, "", std::string("the guide cannot load it: ") + failure.what());
       return std::nullopt;
     }
   }
 
-  void CheckTemplate() {
-    const auto file = Find("flash/TelvarroToolkitReport.fla", "the report template");
-    if (!file) return;
-    const auto lines = Load(*file, [](const std::string& path) { return ReadTextLines(path); });
+  void CheckTemplate(const fs::path& file) {
+    const auto lines = Load(file, [](const std::string& path) { return ReadTextLines(path); });
     if (!lines) return;
     for (const ReportPlaceholder& placeholder : kReportPlaceholders) {
       const std::string wanted = LowerCase(placeholder.text);
@@ -106,7 +136,7 @@ class Checker {
         return LowerCase(line).find(wanted) != std::string::npos;
       });
       if (!found) {
-        Report(Severity::Error, Where(*file),
+        Report(FindingKind::NoPlaceholder, Where(file),
                "the placeholder \"" + std::string(placeholder.text) + "\" is on no line: the report would not show it");
       }
     }
@@ -117,16 +147,16 @@ class Checker {
     if (const auto video = Find("avis/" + name + "avi", "the video of clip \"" + name + "\"")) {
       try {
         frames = ReadAviFrameCount(video->string());
-        if (*frames <= 0) Report(Severity::Error, Where(*video), "the video has no frames");
+        if (*frames <= 0) Report(FindingKind::NoVideoFrames, Where(*video), "the video has no frames");
       } catch (const AviError& failure) {
-        Report(Severity::Error, Where(*video), failure.what());
+        Report(FindingKind::BadVideo, Where(*video), failure.what());
       }
     }
     if (const auto speech = Find("scripts/" + name + "spe", "the speech file of clip \"" + name + "\"")) {
-      CheckSpeech(name, *speech, frames);
+      InFile(*speech, [&] { CheckSpeech(name, *speech, frames); });
     }
     if (const auto flash = Find("flash/" + name + "fla", "the flash cue file of clip \"" + name + "\"")) {
-      CheckFlash(*flash, frames);
+      InFile(*flash, [&] { CheckFlash(*flash, frames); });
     }
   }
 
@@ -134,33 +164,33 @@ class Checker {
     const auto lines = Load(file, ReadSpeechFile);
     if (!lines) return;
     if (lines->empty()) {
-      Report(Severity::Error, Where(file), "holds no commentary line");
+      Report(FindingKind::NoSpeechLine, Where(file), "holds no commentary line");
       return;
     }
     if (lines->size() == 1) {
-      Report(Severity::Warning, Where(file), "holds one line only: the commentary never scrolls into view");
+      Report(FindingKind::OneSpeechLine, Where(file), "holds one line only: the commentary never scrolls into view");
     }
     const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsSpeechLine);
     for (size_t k = 0; k < lines->size(); ++k) {
       const int32_t frame = (*lines)[k].Frame;
       const std::string where = Where(file, numbers[k]);
-      if (frame < 0) Report(Severity::Error, where, "frame " + std::to_string(frame) + " is before the first frame, 0");
+      if (frame < 0) Report(FindingKind::FrameBeforeStart, where, "frame " + std::to_string(frame) + " is before the first frame, 0");
       if (k > 0 && frame == (*lines)[k - 1].Frame) {
-        Report(Severity::Error, where,
+        Report(FindingKind::SameFrame, where,
                "frame " + std::to_string(frame) +
                    " is the frame of the line before: the commentary would stop scrolling here");
       } else if (k > 0 && frame < (*lines)[k - 1].Frame) {
-        Report(Severity::Error, where,
+        Report(FindingKind::FrameBackwards, where,
                "frame " + std::to_string(frame) + " comes before the line before it (frame " +
                    std::to_string((*lines)[k - 1].Frame) + "): lines must come in rising frame order");
       }
       if (frames && frame >= *frames) {
-        Report(Severity::Error, where,
+        Report(FindingKind::LineAfterClip, where,
                "starts at frame " + std::to_string(frame) + ", after the clip ends (" + std::to_string(*frames) +
                    " frames)");
       }
       if (const int32_t width = lineWidth_((*lines)[k].Text); width > Scrolly::kTextWidth) {
-        Report(Severity::Warning, where,
+        Report(FindingKind::LineTooWide, where,
                "line " + std::to_string(numbers[k]) + " of clip \"" + name + "\" is " + std::to_string(width) +
                    " pixels wide, wider than the commentary box's " + std::to_string(Scrolly::kTextWidth) +
                    ": the box cuts it");
@@ -172,7 +202,7 @@ class Checker {
     const auto cues = Load(file, ReadFlashFile);
     if (!cues) return;
     if (cues->empty()) {
-      Report(Severity::Warning, Where(file), "holds no cue: the clip flashes no button");
+      Report(FindingKind::NoCue, Where(file), "holds no cue: the clip flashes no button");
       return;
     }
     const std::vector<size_t> numbers = KeptLineNumbers(ReadTextLines(file.string()), IsCueLine);
@@ -181,18 +211,18 @@ class Checker {
       const std::string where = Where(file, numbers[k]);
       const std::string frame = std::to_string(cue.Frame);
       if (cue.Button < 0 || cue.Button >= kMenuButtonCount) {
-        Report(Severity::Error, where,
+        Report(FindingKind::NoSuchButton, where,
                "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to 15");
       }
       if (cue.Frame <= 0) {
-        Report(Severity::Error, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");
+        Report(FindingKind::CueBeforeStart, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");
       } else if (k > 0 && cue.Frame <= (*cues)[k - 1].Frame) {
-        Report(Severity::Error, where,
+        Report(FindingKind::CueBackwards, where,
                "a cue at frame " + frame + " after a cue at frame " + std::to_string((*cues)[k - 1].Frame) +
                    " never flashes: cues must come in rising frame order");
       }
       if (frames && cue.Frame >= *frames) {
-        Report(Severity::Error, where,
+        Report(FindingKind::CueAfterClip, where,
                "a cue at frame " + frame + " is after the clip ends (" + std::to_string(*frames) + " frames)");
       }
     }
@@ -200,13 +230,17 @@ class Checker {
 
   fs::path root_;
   LineWidth lineWidth_;
-  std::vector<Finding> findings_;
+  const FindingSink& found_;
+  FindingCount count_;
+  // Whether InFile runs, and how many findings of each kind its file has had so far.
+  bool inFile_ = false;
+  std::map<FindingKind, size_t> alike_;
 };
 
 }  // namespace
 
-std::vector<Finding> CheckCd(const std::filesystem::path& root, const LineWidth& lineWidth) {
-  return Checker(root, lineWidth).Run();
+FindingCount CheckCd(const std::filesystem::path& root, const LineWidth& lineWidth, const FindingSink& found) {
+  return Checker(root, lineWidth, found).Run();
 }
 
 std::string Describe(const Finding& finding) {

@@ -2,27 +2,49 @@
 
 namespace orvane::cdcheck {
 
-std::vector<std::string> WrapToWidth(const std::string& sentence, int32_t width,
-                                     const LineWidth& lineWidth) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t start = 0;
-  while (start <= sentence.size()) {
-    size_t end = sentence.find(' ', start);
-    if (end == std::string::npos) end = sentence.size();
-    const std::string word = sentence.substr(start, end - start);
-    if (line.empty()) {
-      line = word;
-    } else if (const std::string longer = line + " " + word; lineWidth(longer) <= width) {
-      line = longer;
+SentenceWrapper::SentenceWrapper(int32_t width, LineWidth lineWidth, LineSink out)
+    : width_(width), lineWidth_(std::move(lineWidth)), out_(std::move(out)) {}
+
+void SentenceWrapper::Add(std::string_view text) {
+  while (!text.empty()) {
+    begun_ = true;
+    const size_t end = text.find_first_of(" \n");
+    word_.append(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    if (text[end] == ' ') {
+      AddWord();
     } else {
-      lines.push_back(line);
-      line = word;
+      EndSentence();
     }
-    start = end + 1;
+    text.remove_prefix(end + 1);
   }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
+}
+
+void SentenceWrapper::Finish() {
+  if (begun_) EndSentence();
+}
+
+void SentenceWrapper::AddWord() {
+  if (filling_.empty()) {
+    filling_ = word_;
+  } else if (const std::string longer = filling_ + " " + word_; lineWidth_(longer) <= width_) {
+    filling_ = longer;
+  } else {
+    out_(filling_);
+    handedOn_ = true;
+    filling_ = word_;
+  }
+  word_.clear();
+}
+
+void SentenceWrapper::EndSentence() {
+  AddWord();
+  // An empty sentence still takes one (empty) line.
+  if (!filling_.empty() || !handedOn_) out_(filling_);
+  out_("");
+  filling_.clear();
+  begun_ = false;
+  handedOn_ = false;
 }
 
 }  // namespace orvane::cdcheck

@@ -2,14 +2,18 @@
 // exits 1 when anything is an error (0 when it is sound, 2 on a wrong call).
 // cd-check --wrap: breaks each line of its input (a sentence of commentary,
 // UTF-8) into lines that fit the commentary box, and ends each sentence's
-// lines with an empty line; for authors of speech files.
+// lines with an empty line; for authors of speech files. Lines come out as
+// they are decided, so a long input shows its first lines at once.
 // Lines are measured in the commentary's own font, as the guide draws them.
 #include <QGuiApplication>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 #include "cd_check.h"
 #include "commentary_fit.h"
@@ -23,27 +27,30 @@ int32_t MeasuredWidth(const std::string& line) {
 }
 
 int Wrap() {
-  std::string sentence;
-  while (std::getline(std::cin, sentence)) {
-    for (const std::string& line :
-         orvane::cdcheck::WrapToWidth(sentence, orvane::Scrolly::kTextWidth, MeasuredWidth)) {
-      std::cout << line << '\n';
-    }
-    std::cout << '\n';
+  orvane::cdcheck::SentenceWrapper wrapper(orvane::Scrolly::kTextWidth, MeasuredWidth,
+                                           [](const std::string& line) { std::cout << line << '\n'; });
+  std::array<char, 64 * 1024> input{};
+  ssize_t count = 0;
+  // Whatever has arrived is wrapped, and its lines shown before waiting for more.
+  while ((count = read(STDIN_FILENO, input.data(), input.size())) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return 1;
+    wrapper.Add({input.data(), static_cast<size_t>(count)});
+    std::cout.flush();
   }
+  wrapper.Finish();
+  std::cout.flush();
   return std::cout.good() ? 0 : 1;
 }
 
 int Check(const char* folder) {
   const std::filesystem::path root = std::filesystem::absolute(folder);
-  int errors = 0;
-  int warnings = 0;
-  for (const orvane::cdcheck::Finding& finding : orvane::cdcheck::CheckCd(root, MeasuredWidth)) {
-    std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
-    (finding.severity == orvane::cdcheck::Severity::Error ? errors : warnings) += 1;
-  }
-  std::printf("cd-check: %d error(s), %d warning(s) in %s\n", errors, warnings, root.string().c_str());
-  return errors == 0 ? 0 : 1;
+  const orvane::cdcheck::FindingCount count =
+      orvane::cdcheck::CheckCd(root, MeasuredWidth, [](const orvane::cdcheck::Finding& finding) {
+        std::printf("%s\n", orvane::cdcheck::Describe(finding).c_str());
+      });
+  std::printf("cd-check: %zu error(s), %zu warning(s) in %s\n", count.errors, count.warnings, root.string().c_str());
+  return count.errors == 0 ? 0 : 1;
 }
 
 }  // namespace

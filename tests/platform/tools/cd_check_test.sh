@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # cd-check on a copy of the sample CD: the sound copy passes, names matched in
 # any letter case, and a broken copy has each of its faults named with its file and line.
+# A fault on every line of a file is summed up, in little memory, and --wrap
+# shows its lines as they are decided.
 # Usage: cd_check_test.sh CD_CHECK SAMPLE_CD
 set -euo pipefail
 cd_check="$1" sample="$2"
@@ -14,6 +16,10 @@ expect() {  # expect EXIT_CODE OUTPUT_FILE MESSAGE...: the exit code, and each m
   [[ "$code" == "$(cat "$output.rc")" ]] || fail "exit code $(cat "$output.rc"), wanted $code"
   local message
   for message in "$@"; do grep -qxF -- "$message" "$output" || fail "no line: $message"; done
+}
+
+repeated() {  # repeated COUNT LINE: the line, COUNT times
+  { yes -- "$2" || true; } | head -n "$1"
 }
 
 check() {  # check FOLDER OUTPUT_FILE: runs cd-check, keeping its output and exit code (124: it hung)
@@ -106,6 +112,56 @@ unset 'wrapped[-1]'
 { for k in "${!wrapped[@]}"; do printf '%d:%s\r\n' "$((10 * (k + 1)))" "${wrapped[k]}"; done; } > "$work/cd/scripts/byow1.spe"
 check "$work/cd" "$work/fitted"
 grep -q 'byow1\.spe:.*pixels wide' "$work/fitted" && fail "a wrapped line is still too wide: $(grep byow1 "$work/fitted")"
+
+# A file at fault on every line: of each kind a few findings are shown, and
+# once the file is done one line says how many more there were; the totals
+# count them all. FILE|LINE|ERRORS|MORE|MORE: every line of the file is LINE,
+# at fault in two ways (a speech file's first line has no line before it), and
+# the findings of each way left unshown.
+lines=20000
+cp -r "$sample" "$work/many"
+while IFS='|' read -r file line errors more1 more2; do
+  repeated "$lines" "$line" > "$work/many/$file"
+  check "$work/many" "$work/many.out"
+  expect 1 "$work/many.out" "$file: error: and $more1 more like this" "$file: error: and $more2 more like this" \
+    "cd-check: $errors error(s), 0 warning(s) in $work/many"
+  shown="$(grep -c "^$file" "$work/many.out" || true)"
+  ((shown <= 12)) || fail "$file is named on $shown lines"
+  cp "$sample/$file" "$work/many/$file"
+done <<EOF
+scripts/byow1.spe|-1:|$((2 * lines - 1))|$((lines - 5))|$((lines - 6))
+flash/byow1.fla|0:99|$((2 * lines))|$((lines - 5))|$((lines - 5))
+EOF
+
+# Findings are not kept: 250,000 bad cues check within a memory cap that
+# keeping their 500,000 findings would pass. AddressSanitizer reserves more
+# address space than any such cap, so in a build with it the sanitizer's own
+# limit on resident memory stands in, with no quarantine of freed memory.
+repeated 250000 '0:99' > "$work/many/flash/byow1.fla"
+if [[ "$(ldd "$cd_check")" == *libasan* ]]; then
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=0:hard_rss_limit_mb=100" check "$work/many" "$work/capped"
+else
+  (ulimit -v $((115 * 1024)); check "$work/many" "$work/capped")
+fi
+expect 1 "$work/capped" "cd-check: 500000 error(s), 0 warning(s) in $work/many"
+rm -rf "$work/many"
+
+# --wrap shows a line as soon as the word after it shows it full: the first
+# lines of a sentence come out while the rest of it has not arrived.
+mkfifo "$work/wrap.in" "$work/wrap.out"
+timeout 60 "$cd_check" --wrap < "$work/wrap.in" > "$work/wrap.out" &
+wrapping=$!
+exec {to}> "$work/wrap.in" {from}< "$work/wrap.out"
+printf 'word %.0s' {1..500} >&"$to"
+if IFS= read -r -t 20 -u "$from" first; then
+  [[ "$first" =~ ^word( word)+$ ]] || fail "--wrap's first line is: $first"
+else
+  fail "--wrap showed nothing while its input went on"
+fi
+exec {to}>&-
+cat <&"$from" > /dev/null
+exec {from}<&-
+wait "$wrapping" || fail "--wrap exited $?"
 
 # No folder at all, and a wrong call.
 check "$work/nothing" "$work/none"
