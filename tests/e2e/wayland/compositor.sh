@@ -48,6 +48,8 @@ compositor_start() {
       # would tile them side by side.
       cat > "$compositor_dir/config" <<SWAY
 output HEADLESS-1 mode ${screen_width}x${screen_height} position 0 0
+# A green desktop shows through anything drawn not quite opaque.
+output HEADLESS-1 bg #00ff00 solid_color
 xwayland enable
 assign [app_id="maximised_window"] workspace 1
 assign [class="maximised_window"] workspace 2

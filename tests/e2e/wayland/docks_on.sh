@@ -48,6 +48,10 @@ start_guide_as() {
   # Emptied here, not by the background start's redirection, which may come
   # after the first look at it: the last start's message would be read.
   : > "$work/guide.log"
+  # The start-up trace says when the first clip is open, so its first
+  # picture is on the screen soon after.
+  : > "$work/trace"
+  export ORVANE_STARTUP_TRACE="$work/trace"
   if [[ "$1" == default ]]; then
     "$guide" > "$work/guide.log" 2>&1 &
   else
@@ -178,6 +182,17 @@ for start in wayland default xcb; do
   fi
   passed "$compositor, $start ($got): the guide stands at $place; maximised windows stop beside it: native $(maximised_width wayland), XWayland $(maximised_width xcb)"
   if [[ "$compositor:$got" == sway:native ]]; then
+    # The video as the compositor shows it, over the green desktop: opaque,
+    # so none of the green shows through (the title card is red and blue;
+    # washed out, its green would be near 1).
+    wait_until 60 grep -q "first clip opened" "$work/trace" || fail "$compositor, $start: no clip opened"
+    sleep 1.5
+    read -r x y w h <<< "$video_area"
+    grim -g "$((docked_x + x - 836)),$y ${w}x$h" "$work/video.png"
+    green="$(convert "$work/video.png" -format '%[fx:mean.g]' info:)"
+    awk -v g="$green" 'BEGIN { exit !(g < 0.5) }' ||
+      fail "$compositor, $start: the desktop shows through the video (mean green $green)"
+    passed "$compositor, $start ($got): the video is opaque over a green desktop (mean green $green)"
     sway_command output HEADLESS-1 mode 1280x1024 >/dev/null
     wait_for_maximised_width wayland $((native_free + 1280 - screen_width - docked_width))
     compositor_screenshot "$work/larger.png"

@@ -155,6 +155,11 @@ TEST_F(MpvVideoPlayerTest, TheWidgetShowsTheFrameSoughtAt160By120) {
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) bright += qGray(frame.pixel(x, y)) > 64;
   EXPECT_GT(bright, frame.width() * frame.height() / 3);
+  // Opaque to the last pixel: a compositor takes the fourth byte as alpha.
+  int transparent = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) transparent += frame.constScanLine(y)[4 * x + 3] != 0xFF;
+  EXPECT_EQ(transparent, 0);
 }
 
 TEST_F(MpvVideoPlayerTest, AHeldFrameShowsThePictureOfTheFrameBeforeIt) {

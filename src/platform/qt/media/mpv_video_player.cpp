@@ -21,6 +21,16 @@
 namespace orvane::qt {
 namespace {
 
+// mpv leaves the fourth byte of each "rgb0" pixel at 0. Qt takes the picture
+// at its word that the byte is opaque, and a Wayland compositor then shows
+// the desktop through the video; X11 windows have no alpha, which hid it.
+void MakeOpaque(QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    uchar* line = picture.scanLine(y);
+    for (int x = 0; x < picture.width(); ++x) line[4 * x + 3] = 0xFF;
+  }
+}
+
 // What the observed properties are known by in their change events.
 enum PropertyId : uint64_t { TimePositionProperty = 1, EndReachedProperty = 2, PausedProperty = 3 };
 
@@ -309,6 +319,7 @@ void MpvVideoPlayer::DrawFrame() {
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
   library_->renderContextRender(renderer_, params);
+  MakeOpaque(picture_);
   ShowPicture();
   if (firstPictureDue_) {
     firstPictures_->Remember(*firstPictureDue_, picture_);
