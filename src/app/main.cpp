@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   docking->Adopt(window);
   orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
+  boxes.SetOwner(&window);
   // Not before the window is on the screen: while libmpv loads, no other
   // library can load and no thread can start, and showing a window does both.
   window.AfterFirstPaint([] { orvane::qt::MpvLibrary::LoadInBackground(); });
