@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
   if (!app) return 1;
   orvane::qt::MarkStartup("application");
-  QApplication::setApplicationName("Guide");
+  // As screen readers name the program; the display name stays unset, since Qt
+  // would add it to every window title.
+  QApplication::setApplicationName("ORVANE Guide");
   // The guide ends when its window unloads, never because a message box was
   // the last ordinary window to close: the docked window is a tool window.
   QApplication::setQuitOnLastWindowClosed(false);
