@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<QApplication> app = orvane::qt::StartApplication(argc, argv, session);
   if (!app) return 1;
   orvane::qt::MarkStartup("application");
-  QApplication::setApplicationName("Guide");
+  // As screen readers name the program; the display name stays unset, since Qt
+  // would add it to every window title.
+  QApplication::setApplicationName("ORVANE Guide");
   // The guide ends when its window unloads, never because a message box was
   // the last ordinary window to close: the docked window is a tool window.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   docking->Adopt(window);
   orvane::qt::QtAppBarForm form(window, docking->Windows());
   orvane::qt::QtQuestionWindow questions(twipsPerPixel, &window);
+  boxes.SetOwner(&window);
   // Not before the window is on the screen: while libmpv loads, no other
   // library can load and no thread can start, and showing a window does both.
   window.AfterFirstPaint([] { orvane::qt::MpvLibrary::LoadInBackground(); });

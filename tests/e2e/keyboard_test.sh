@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The guide without a mouse, under Xvfb with openbox: Tab and Shift+Tab go
+# The guide without a mouse, under Xvfb with openbox: it starts with the
+# focus on the first menu button; Tab and Shift+Tab go
 # through the menu and then the transport with a focus ring, the arrows move
 # within the menu, Enter and Space press, Escape pauses; while a clip plays
-# the menu shows that it waits.
+# the menu shows that it waits and the ring goes from the pressed button to Pause.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -28,10 +29,14 @@ window="$(guide_window)"
 xdotool mousemove 400 400
 check "the guide shows its main menu" area_still "850 292 160 440"
 declare -A plain
-for name in overview connect site ordering close rewind play pause; do plain[$name]="$(face "$name")"; done
-
-keys Tab
-check "Tab puts a focus ring on the first menu button" shows_focus overview
+for name in connect site ordering close rewind play pause; do plain[$name]="$(face "$name")"; done
+at_start="$(face overview)"
+keys Down
+plain[overview]="$(face overview)"
+[[ "$at_start" != "${plain[overview]}" ]] || fail "at start no focus ring shows on the first menu button"
+passed "at start the focus ring is on the first menu button"
+keys Up
+check "Up brings it back there" shows_focus overview
 keys Down Down
 check "the arrow keys move it down the menu" shows_focus site
 looks_plain overview || fail "the ring stayed on Overview"
@@ -53,11 +58,12 @@ keys Return
 check "Enter presses Overview, which plays" area_changes "$video_area"
 check "while it plays the menu looks as if it waits" eval '! looks_plain connect && ! looks_plain ordering'
 looks_plain close || fail "Close, which always works, looks different"
+check "and the ring has moved from the waiting Overview to Pause" shows_focus pause
 keys Escape
 check "Escape pauses it" area_still "$video_area"
 check "and the menu looks usable again" eval 'looks_plain connect && looks_plain ordering'
-keys shift+Tab shift+Tab
-check "Shift+Tab reaches Play" shows_focus play
+keys shift+Tab
+check "Shift+Tab from Pause reaches Play" shows_focus play
 keys space
 check "Space presses Play" area_changes "$video_area"
 keys Escape

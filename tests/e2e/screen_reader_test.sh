@@ -4,9 +4,11 @@
 # the guide's tree: the main buttons by name with their tips as descriptions,
 # the slider, the commentary as read-only text whose line changes while
 # Overview plays, the menu disabled meanwhile; and pressing Overview through
-# its accessible action plays its section. A button's focused state follows
-# Tab; a button is named by the caption its face shows, so the close button
-# is "Close Now" during the credits; a message box is an alert.
+# its accessible action plays its section. The application is named ORVANE
+# Guide and its window is a frame. A button's focused state follows Tab; a
+# button is named by the caption its face shows, so the close button is
+# "Close Now" during the credits; a message box is an alert, after whose OK
+# the focus is back on the button it was on.
 set -euo pipefail
 guide="$1"
 source "${ORVANE_SOURCE_DIR}/tests/support/e2e_session.sh"
@@ -68,6 +70,11 @@ if mode == "box":
         fail("the message box does not say its message")
     ok(f"a message box is an {box.getRoleName()} named ORVANE Guide saying its message")
     sys.exit(0)
+if mode == "after-box":
+    wait_for("after the box the focus is not back on Overview", lambda: pyatspi.findDescendant(
+        app, lambda a: a.name == "Overview" and a.getState().contains(pyatspi.STATE_FOCUSED)), 10)
+    ok("after the box's OK the focus is back on Overview, where it was")
+    sys.exit(0)
 if mode == "close":
     close = find(app, pyatspi.ROLE_PUSH_BUTTON, "Close Guide")
     actions = close.queryAction()
@@ -76,6 +83,12 @@ if mode == "close":
              lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Close Now"), 10)
     ok("pressed, Close Guide starts the credits and is named Close Now, as its face says")
     sys.exit(0)
+if app.name != "ORVANE Guide":
+    fail(f"the application is named {app.name!r}")
+ok("the application is named ORVANE Guide")
+if find(app, pyatspi.ROLE_FRAME, "The Telvarro Toolkit") is None:
+    fail("the guide's window is no frame named The Telvarro Toolkit")
+ok("the guide's window is a frame named by its title")
 overview = wait_for("no push button named Overview", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Overview"))
 for name in MAIN_BUTTONS:
     button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
@@ -85,9 +98,10 @@ ok("the five main buttons are push buttons named " + ", ".join(MAIN_BUTTONS))
 if overview.description != OVERVIEW_TIP:
     fail(f"Overview is described as {overview.description!r}")
 ok("Overview's description is its tip")
+connect = find(app, pyatspi.ROLE_PUSH_BUTTON, "Getting Connected")
 subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Tab"], check=True)
-wait_for("Overview is not focused after Tab", lambda: overview.getState().contains(pyatspi.STATE_FOCUSED), 10)
-ok("after Tab, Overview is focused")
+wait_for("Getting Connected is not focused after Tab", lambda: connect.getState().contains(pyatspi.STATE_FOCUSED), 10)
+ok("after Tab, Getting Connected is focused")
 for name in ("Rewind", "Play", "Pause"):
     if find(app, pyatspi.ROLE_PUSH_BUTTON, name) is None:
         fail(f"no transport button named {name}")
@@ -108,7 +122,6 @@ if "Press" not in names:
 actions.doAction(names.index("Press"))
 ok("Overview pressed through its accessible action")
 
-connect = find(app, pyatspi.ROLE_PUSH_BUTTON, "Getting Connected")
 wait_for("the menu stays enabled while Overview plays",
          lambda: not connect.getState().contains(pyatspi.STATE_ENABLED), 10)
 ok("while it plays Getting Connected is not enabled")
@@ -138,6 +151,7 @@ start_guide
 click play
 reader box
 answer_box "ORVANE Guide"
+reader after-box
 reader tree
 check "Overview's section, the introduction, plays" eval '[[ "$(open_clip)" == introduction. ]]'
 check "its video moves" area_changes "$video_area"

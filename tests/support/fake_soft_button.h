@@ -24,6 +24,9 @@ class FakeSoftButton : public SoftButton {
   void SetVisible(bool visible) override { visible_ = visible; }
   bool Visible() const override { return visible_; }
   void SetWaiting(bool w) override { waiting = w; }
+  bool Waiting() const override { return waiting; }
+  void SetHeading(bool h) override { heading = h; }
+  bool Heading() const override { return heading; }
   int32_t Left() const override { return left_; }
   void SetLeft(int32_t left) override { left_ = left; }
   int32_t Top() const override { return top_; }
@@ -39,6 +42,7 @@ class FakeSoftButton : public SoftButton {
   PictureRef mouseOff, mouseOn, mouseDown;
   int flashes = 0;
   bool waiting = false;
+  bool heading = false;
 
  private:
   bool enabled_ = true;

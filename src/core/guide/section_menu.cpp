@@ -43,6 +43,7 @@ void SectionMenu::Load() {
 
 void SectionMenu::Unload() {
   controls_.tmr.Stop();
+  if (state_.HeadingButton != nullptr) state_.HeadingButton->SetHeading(false);
   state_.HeadingButton = nullptr;
   state_.OpenSubMenu = nullptr;
 }
@@ -111,7 +112,10 @@ void SectionMenu::ReturnToMainMenu() {
   if (state_.OpenSubMenu != nullptr) state_.OpenSubMenu->SetVisibility(false);
   MainGroup.SetVisibility(true);
   state_.OpenSubMenu = nullptr;
-  if (state_.HeadingButton != nullptr) state_.HeadingButton->SetEnabled(true);
+  if (state_.HeadingButton != nullptr) {
+    state_.HeadingButton->SetHeading(false);
+    state_.HeadingButton->SetEnabled(true);
+  }
   state_.HeadingButton = nullptr;
 }
 
@@ -127,6 +131,7 @@ bool SectionMenu::Tick() {
   }
   controls_.tmr.Stop();
   // The heading is a title from now on, not a button.
+  state_.HeadingButton->SetHeading(true);
   state_.HeadingButton->SetEnabled(false);
   SubMenuSpace(RoundHalfEven(ports_.form.Placement().Height));
   state_.OpenSubMenu->Position(state_.MenuTop, state_.MenuHeight,

@@ -1,15 +1,34 @@
 #include "core/widgets/focus_order.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvane {
+namespace {
+
+bool MenuWaits(const FocusScene& scene) {
+  return std::any_of(scene.menu.begin(), scene.menu.end(),
+                     [](const SoftButton* button) { return button->Visible() && button->Waiting(); });
+}
+
+bool TakesFocus(const SoftButton* button) {
+  return button != nullptr && button->Visible() && button->Enabled();
+}
+
+const SoftButton* FirstOfMenu(const FocusScene& scene) {
+  const std::array<std::span<SoftButton* const>, 1> groups{scene.menu};
+  const std::vector<const SoftButton*> order = FocusOrder(groups);
+  return order.empty() ? nullptr : order.front();
+}
+
+}  // namespace
 
 std::vector<const SoftButton*> FocusOrder(std::span<const std::span<SoftButton* const>> groups) {
   std::vector<const SoftButton*> order;
   for (const std::span<SoftButton* const> group : groups) {
     const auto groupStart = static_cast<std::ptrdiff_t>(order.size());
     for (const SoftButton* button : group) {
-      if (button->Visible() && button->Enabled()) order.push_back(button);
+      if (TakesFocus(button)) order.push_back(button);
     }
     std::stable_sort(order.begin() + groupStart, order.end(), [](const SoftButton* a, const SoftButton* b) {
       return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
@@ -26,6 +45,24 @@ const SoftButton* StepFocus(const std::vector<const SoftButton*>& order, const S
   const auto index = static_cast<size_t>(found - order.begin());
   const size_t count = order.size();
   return order[step == FocusStep::Next ? (index + 1) % count : (index + count - 1) % count];
+}
+
+FocusMove FocusOnEntry(const FocusScene& scene) {
+  if (MenuWaits(scene) && TakesFocus(scene.pause)) return {scene.pause, FocusNotice::MenuWaits};
+  return {FirstOfMenu(scene), FocusNotice::None};
+}
+
+FocusMove FocusAfterLoss(const FocusScene& scene, const SoftButton& lost) {
+  if (MenuWaits(scene) && TakesFocus(scene.pause)) return {scene.pause, FocusNotice::MenuWaits};
+  const SoftButton* first = FirstOfMenu(scene);
+  if (&lost == scene.heading && first != nullptr) return {first, FocusNotice::SubMenuOpened};
+  return {first, FocusNotice::None};
+}
+
+FocusMove FocusAfterBox(const FocusScene& scene, const SoftButton* before) {
+  if (before == nullptr) return FocusOnEntry(scene);
+  if (TakesFocus(before)) return {before, FocusNotice::None};
+  return FocusAfterLoss(scene, *before);
 }
 
 }  // namespace orvane

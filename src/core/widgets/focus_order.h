@@ -1,5 +1,7 @@
 // Where the keyboard focus goes among soft buttons: Tab and Shift+Tab through
-// every group, the arrow keys within one.
+// every group, the arrow keys within one, and where the guide itself puts the
+// focus when the user could not: on the way in, when the focused button goes
+// away, and when a box or question window gives the keyboard back.
 #pragma once
 
 #include <span>
@@ -21,5 +23,46 @@ std::vector<const SoftButton*> FocusOrder(std::span<const std::span<SoftButton* 
 // is empty.
 const SoftButton* StepFocus(const std::vector<const SoftButton*>& order, const SoftButton* current,
                             FocusStep step);
+
+// What a screen reader should hear besides the button the guide moved the
+// focus to.
+enum class FocusNotice {
+  None,
+  // The menu waits for the playing clip.
+  MenuWaits,
+  // A sub-menu has opened, under its heading.
+  SubMenuOpened,
+};
+
+// The words of FocusNotice::MenuWaits.
+inline constexpr const char* kMenuWaitsNotice = "The menu waits while the clip plays.";
+
+// Where the guide puts the focus; target null: where it is.
+struct FocusMove {
+  const SoftButton* target = nullptr;
+  FocusNotice notice = FocusNotice::None;
+};
+
+// The window's buttons as the keyboard finds them.
+struct FocusScene {
+  std::span<SoftButton* const> menu;
+  std::span<SoftButton* const> transport;
+  // Where the keys go while the menu waits for a clip.
+  const SoftButton* pause = nullptr;
+  // The open sub-menu's heading; null while the main menu shows.
+  const SoftButton* heading = nullptr;
+};
+
+// The way in (the guide starts, or the user calls it with its key): the
+// menu's first button, or Pause while the menu waits.
+FocusMove FocusOnEntry(const FocusScene& scene);
+// The focused button has been hidden or disabled: Pause while the menu waits
+// (the clip the user started plays), the first button of a sub-menu whose
+// heading it has become, else the menu's first button.
+FocusMove FocusAfterLoss(const FocusScene& scene, const SoftButton& lost);
+// A box or question window has closed: the button the user was on while it
+// can still take the focus; otherwise as after its loss, or the way in when
+// no button had the focus.
+FocusMove FocusAfterBox(const FocusScene& scene, const SoftButton* before);
 
 }  // namespace orvane

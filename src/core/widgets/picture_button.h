@@ -66,6 +66,9 @@ class PictureButton : public SoftButton {
   void SetVisible(bool visible) override;
   bool Visible() const override { return visible_; }
   void SetWaiting(bool waiting) override;
+  bool Waiting() const override { return waiting_; }
+  void SetHeading(bool heading) override { heading_ = heading; }
+  bool Heading() const override { return heading_; }
   int32_t Left() const override { return left_; }
   void SetLeft(int32_t left) override;
   int32_t Top() const override { return top_; }
@@ -99,6 +102,7 @@ class PictureButton : public SoftButton {
   bool enabled_ = true;
   bool visible_ = true;
   bool waiting_ = false;
+  bool heading_ = false;
   bool hovering_ = false;
   bool pressed_ = false;
   // 0 when not flashing, else the step under way, 1 to kFlashSteps - 1.

@@ -30,6 +30,11 @@ class SoftButton {
   // true while the button waits for the playing clip: it shows a subdued
   // look (not while it flashes). Only the look; Enabled decides the clicks.
   virtual void SetWaiting(bool waiting) = 0;
+  virtual bool Waiting() const = 0;
+  // true while the button stands as the heading of its open sub-menu: a
+  // title, no longer a button.
+  virtual void SetHeading(bool heading) = 0;
+  virtual bool Heading() const = 0;
 
   // Placement in the window, in twips.
   virtual int32_t Left() const = 0;

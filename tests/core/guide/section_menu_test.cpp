@@ -159,6 +159,7 @@ TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
     EXPECT_EQ(Visible(), (Buttons{c.section})) << c.section;
     EXPECT_EQ(tmr_.Interval(), std::chrono::milliseconds(20));
     EXPECT_FALSE(menu_.Tick());
+    EXPECT_FALSE(buttons_[static_cast<size_t>(c.section)].Heading()) << "a button while it slides";
     // Ten pixels a tick, at 15 twips a pixel.
     EXPECT_EQ(buttons_[static_cast<size_t>(c.section)].Top(), menuTop + 60 + 1350);
     EXPECT_EQ(Slide(), 1) << c.section;
@@ -166,6 +167,7 @@ TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
     EXPECT_EQ(Visible(), c.visible) << c.section;
     EXPECT_EQ(menu_.HeadingIndexForTest(), c.section);
     EXPECT_FALSE(buttons_[static_cast<size_t>(c.section)].Enabled());
+    EXPECT_TRUE(buttons_[static_cast<size_t>(c.section)].Heading());
     EXPECT_EQ(menu_.StateForTest().MenuTop, menuTop + 60 + 525 + 60);
     EXPECT_THAT(host_.calls, IsEmpty()) << "the walk-through starts on the guide's word";
 
@@ -173,6 +175,7 @@ TEST_F(SectionMenuOnFakesTest, TheHeadingSlidesUpThenItsSubMenuShowsBelowIt) {
     EXPECT_EQ(Visible(), (Buttons{0, 1, 2, 3, 4}));
     EXPECT_EQ(menu_.HeadingIndexForTest(), -1);
     EXPECT_TRUE(buttons_[static_cast<size_t>(c.section)].Enabled());
+    EXPECT_FALSE(buttons_[static_cast<size_t>(c.section)].Heading());
     EXPECT_EQ(menu_.StateForTest().MenuTop, menuTop);
   }
 }

@@ -24,6 +24,17 @@ class FocusOrderTest : public ::testing::Test {
       transport_[k].SetLeft(static_cast<int32_t>(900 - 300 * k));
     }
   }
+  // The transport's first button, the rightmost, stands for Pause.
+  FocusScene Scene(const SoftButton* heading = nullptr) {
+    return {menuPointers_, transportPointers_, &transport_[0], heading};
+  }
+  // The menu as it waits for a clip: disabled, but for its last button.
+  void Wait() {
+    for (size_t k = 0; k + 1 < menu_.size(); ++k) {
+      menu_[k].SetEnabled(false);
+      menu_[k].SetWaiting(true);
+    }
+  }
   std::vector<const SoftButton*> Order() {
     const std::array<std::span<SoftButton* const>, 2> groups{menuPointers_, transportPointers_};
     return FocusOrder(groups);
@@ -57,6 +68,58 @@ TEST_F(FocusOrderTest, StepsGoRoundAndStartAtAnEnd) {
   EXPECT_EQ(StepFocus(order, nullptr, FocusStep::Next), &menu_[1]);
   EXPECT_EQ(StepFocus(order, nullptr, FocusStep::Previous), &transport_[0]);
   EXPECT_EQ(StepFocus({}, &menu_[1], FocusStep::Next), nullptr);
+}
+
+TEST_F(FocusOrderTest, TheWayInIsTheMenusFirstButtonOrPauseWhileTheMenuWaits) {
+  EXPECT_EQ(FocusOnEntry(Scene()).target, &menu_[1]);
+  EXPECT_EQ(FocusOnEntry(Scene()).notice, FocusNotice::None);
+  Wait();
+  EXPECT_EQ(FocusOnEntry(Scene()).target, &transport_[0]) << "not the last button, which never waits";
+  EXPECT_EQ(FocusOnEntry(Scene()).notice, FocusNotice::MenuWaits);
+}
+
+TEST_F(FocusOrderTest, AButtonDisabledByAStartingClipHandsTheFocusToPauseAndSaysSo) {
+  Wait();
+  const FocusMove move = FocusAfterLoss(Scene(), menu_[1]);
+  EXPECT_EQ(move.target, &transport_[0]);
+  EXPECT_EQ(move.notice, FocusNotice::MenuWaits);
+}
+
+TEST_F(FocusOrderTest, AButtonThatBecomesAHeadingHandsTheFocusToItsSubMenu) {
+  // menu_[1] has slid up as the heading; the sub-menu shows below it.
+  menu_[1].SetEnabled(false);
+  menu_[1].SetHeading(true);
+  menu_[0].SetVisible(false);
+  const FocusMove move = FocusAfterLoss(Scene(&menu_[1]), menu_[1]);
+  EXPECT_EQ(move.target, &menu_[2]);
+  EXPECT_EQ(move.notice, FocusNotice::SubMenuOpened);
+}
+
+TEST_F(FocusOrderTest, AHiddenButtonHandsTheFocusToTheMenuNotTheTransport) {
+  menu_[2].SetVisible(false);
+  menu_[1].SetVisible(false);
+  const FocusMove move = FocusAfterLoss(Scene(), menu_[2]);
+  EXPECT_EQ(move.target, &menu_[0]);
+  EXPECT_EQ(move.notice, FocusNotice::None);
+}
+
+TEST_F(FocusOrderTest, ABoxGivesTheFocusBackToTheButtonTheUserWasOn) {
+  EXPECT_EQ(FocusAfterBox(Scene(), &menu_[3]).target, &menu_[3]);
+  EXPECT_EQ(FocusAfterBox(Scene(), &transport_[1]).target, &transport_[1]);
+  EXPECT_EQ(FocusAfterBox(Scene(), &menu_[3]).notice, FocusNotice::None);
+}
+
+TEST_F(FocusOrderTest, ABoxAfterWhichTheButtonWaitsGivesTheFocusToPause) {
+  // The answer started a clip.
+  Wait();
+  const FocusMove move = FocusAfterBox(Scene(), &menu_[2]);
+  EXPECT_EQ(move.target, &transport_[0]);
+  EXPECT_EQ(move.notice, FocusNotice::MenuWaits);
+  EXPECT_EQ(FocusAfterBox(Scene(), &menu_[3]).target, &menu_[3]) << "a button that never waits keeps it";
+}
+
+TEST_F(FocusOrderTest, ABoxShownBeforeAnyButtonHadTheFocusLeadsIn) {
+  EXPECT_EQ(FocusAfterBox(Scene(), nullptr).target, &menu_[1]);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/qt/guide/demo_bar_window.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
@@ -67,9 +69,23 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel, const QString& firstPictureFi
   // for the keyboard's way through them, pass releases on.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  for (int index = 0; index < kMenuButtonCount; ++index) {
-    sbOptions_[static_cast<size_t>(index)] =
-        std::make_unique<SoftButtonWidget>(MenuButtonPictures(index), twipsPerPixel, this);
+  for (size_t k = 0; k < sbOptions_.size(); ++k) {
+    sbOptions_[k] = std::make_unique<SoftButtonWidget>(MenuButtonPictures(static_cast<int>(k)),
+                                                       twipsPerPixel, this);
+    menuCores_[k] = &sbOptions_[k]->Core();
+    buttonWidgets_[k] = sbOptions_[k].get();
+  }
+  transportCores_ = {&sbRewind_.Core(), &sbPlay_.Core(), &sbPause_.Core()};
+  buttonWidgets_[kMenuButtonCount] = &sbRewind_;
+  buttonWidgets_[kMenuButtonCount + 1] = &sbPlay_;
+  buttonWidgets_[kMenuButtonCount + 2] = &sbPause_;
+  for (SoftButtonWidget* widget : buttonWidgets_) {
+    // Decided once the handler that hid or disabled it has settled the window.
+    widget->SetOnFocusLost([this, lost = &widget->Core()] {
+      QTimer::singleShot(0, this, [this, lost] {
+        if (FocusedButton() == nullptr) ApplyFocus(FocusAfterLoss(Scene(), *lost));
+      });
+    });
   }
   slider_.setAccessibleName("Position");
   scrolly_.setAccessibleName("Commentary");
@@ -80,12 +96,10 @@ DemoBarWindow::~DemoBarWindow() {
 }
 
 DemoBarControls DemoBarWindow::Controls() {
-  std::array<SoftButton*, kMenuButtonCount> options{};
-  for (size_t k = 0; k < options.size(); ++k) options[k] = &sbOptions_[k]->Core();
   return {vid_,
           scrolly_.Core(),
           slider_.Core(),
-          options,
+          menuCores_,
           sbRewind_.Core(),
           sbPlay_.Core(),
           sbPause_.Core(),
@@ -108,11 +122,15 @@ void DemoBarWindow::Show() {
       sbOptions_[static_cast<size_t>(index)]->setAccessibleDescription(description);
     }
   }
-  // The window holds the keys until Tab brings them to a button, in the
-  // guide's order rather than Qt's chain.
-  setFocus(Qt::OtherFocusReason);
   show();
+  // The user has just started the guide: the keys are its own from the start.
+  ApplyFocus(FocusOnEntry(Scene()));
+  TakeKeyboard();
   MarkStartup("window shown");
+}
+
+void DemoBarWindow::TakeKeyboard() {
+  activateWindow();
 }
 
 void DemoBarWindow::AfterFirstPaint(std::function<void()> task) {
@@ -168,6 +186,8 @@ void DemoBarWindow::DrawPicture(SkinPicture picture, int32_t top) {
 }
 
 void DemoBarWindow::AllowInput(bool allow) {
+  // Qt drops the focus of a disabled window; it comes back as after a box.
+  if (!allow && !inputRefused_) focusBeforeRefusal_ = FocusedButton();
   setEnabled(allow);
   if (allow == !inputRefused_) return;
   inputRefused_ = !allow;
@@ -175,6 +195,7 @@ void DemoBarWindow::AllowInput(bool allow) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   } else {
     QApplication::restoreOverrideCursor();
+    ApplyFocus(FocusAfterBox(Scene(), focusBeforeRefusal_));
   }
 }
 
@@ -195,31 +216,48 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
 }
 
 bool DemoBarWindow::MoveFocus(FocusScope scope, FocusStep step) {
-  std::array<SoftButton*, kMenuButtonCount> menu{};
-  std::array<SoftButtonWidget*, kMenuButtonCount + 3> widgets{};
-  for (size_t k = 0; k < menu.size(); ++k) {
-    menu[k] = &sbOptions_[k]->Core();
-    widgets[k] = sbOptions_[k].get();
-  }
-  const std::array<SoftButton*, 3> transport{&sbRewind_.Core(), &sbPlay_.Core(), &sbPause_.Core()};
-  widgets[kMenuButtonCount] = &sbRewind_;
-  widgets[kMenuButtonCount + 1] = &sbPlay_;
-  widgets[kMenuButtonCount + 2] = &sbPause_;
-  const std::array<std::span<SoftButton* const>, 2> groups{menu, transport};
+  const FocusScene scene = Scene();
+  const std::array<std::span<SoftButton* const>, 2> groups{scene.menu, scene.transport};
   const auto order = FocusOrder(std::span(groups).first(scope == FocusScope::MenuOnly ? 1 : 2));
+  SoftButtonWidget* target = WidgetOf(StepFocus(order, FocusedButton(), step));
+  if (target == nullptr) return false;
+  target->setFocus(step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
 
-  const SoftButton* current = nullptr;
-  for (SoftButtonWidget* widget : widgets) {
-    if (widget->hasFocus()) current = &widget->Core();
+FocusScene DemoBarWindow::Scene() const {
+  const SoftButton* heading = nullptr;
+  for (const SoftButton* button : menuCores_) {
+    if (button->Heading()) heading = button;
   }
-  const SoftButton* target = StepFocus(order, current, step);
-  for (SoftButtonWidget* widget : widgets) {
-    if (&widget->Core() == target) {
-      widget->setFocus(step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
+  return {menuCores_, transportCores_, transportCores_[2], heading};
+}
+
+SoftButtonWidget* DemoBarWindow::WidgetOf(const SoftButton* button) const {
+  for (SoftButtonWidget* widget : buttonWidgets_) {
+    if (&widget->Core() == button) return widget;
   }
-  return false;
+  return nullptr;
+}
+
+const SoftButton* DemoBarWindow::FocusedButton() const {
+  for (SoftButtonWidget* widget : buttonWidgets_) {
+    if (focusWidget() == widget) return &widget->Core();
+  }
+  return nullptr;
+}
+
+void DemoBarWindow::ApplyFocus(const FocusMove& move) {
+  SoftButtonWidget* target = WidgetOf(move.target);
+  if (target == nullptr) return;
+  switch (move.notice) {
+    case FocusNotice::None: break;
+    case FocusNotice::MenuWaits: target->Announce(kMenuWaitsNotice); break;
+    case FocusNotice::SubMenuOpened:
+      if (SoftButtonWidget* heading = WidgetOf(Scene().heading)) target->Announce(heading->accessibleName());
+      break;
+  }
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 bool DemoBarWindow::focusNextPrevChild(bool next) {
@@ -252,6 +290,27 @@ void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {
     handlers_.keyUp(key.keyCode, key.shift);
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void DemoBarWindow::childEvent(QChildEvent* event) {
+  // The boxes and question windows stand over the window as its children.
+  if (event->polished() && qobject_cast<QDialog*>(event->child()) != nullptr) {
+    event->child()->installEventFilter(this);
+  }
+  QWidget::childEvent(event);
+}
+
+bool DemoBarWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A closing box gives the keyboard back to the guide: window managers hand
+  // it to the dock's owner or to nobody, never to a dock.
+  if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched) != nullptr) {
+    QTimer::singleShot(0, this, [this] {
+      if (QApplication::activeModalWidget() != nullptr || !isVisible()) return;
+      ApplyFocus(FocusAfterBox(Scene(), FocusedButton()));
+      TakeKeyboard();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void DemoBarWindow::closeEvent(QCloseEvent* event) {

@@ -74,6 +74,8 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   void keyReleaseEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget& ControlWidget(WindowControl control) const;
@@ -82,6 +84,14 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   enum class FocusScope { MenuOnly, MenuAndTransport };
   // Moves the keyboard focus one button on; false when no button takes it.
   bool MoveFocus(FocusScope scope, FocusStep step);
+  FocusScene Scene() const;
+  SoftButtonWidget* WidgetOf(const SoftButton* button) const;
+  // The button the window's focus is on, also while a box holds the keyboard.
+  const SoftButton* FocusedButton() const;
+  // Puts the focus where the guide decided, with what a screen reader hears.
+  void ApplyFocus(const FocusMove& move);
+  // The window asks for the keyboard: at start, and when its box closes.
+  void TakeKeyboard();
 
   const double twipsPerPixel_;
   Handlers handlers_;
@@ -97,6 +107,12 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   SoftButtonWidget sbRewind_;
   SoftButtonWidget sbPlay_;
   SoftButtonWidget sbPause_;
+  // The buttons' cores, as the focus rules take them, and every button's widget.
+  std::array<SoftButton*, kMenuButtonCount> menuCores_{};
+  std::array<SoftButton*, 3> transportCores_{};
+  std::array<SoftButtonWidget*, kMenuButtonCount + 3> buttonWidgets_{};
+  // The button that had the focus when input was refused.
+  const SoftButton* focusBeforeRefusal_ = nullptr;
   TooltipWindow tipWindow_;
   QtTimer tmr_;
   // Set only while the window paints.

@@ -46,7 +46,7 @@ MessageBoxResult QtMessageBoxes::Show(const std::string& text, MessageBoxIcon ic
                                       MessageBoxButtons buttons, const std::string& title) {
   // Line ends come as CR LF, and once as LF CR; Qt breaks at the LF alone.
   const QString lines = QString::fromStdString(text).remove('\r');
-  QMessageBox box(IconOf(icon), QString::fromStdString(title), lines, ButtonsOf(buttons));
+  QMessageBox box(IconOf(icon), QString::fromStdString(title), lines, ButtonsOf(buttons), owner_);
   box.setTextFormat(Qt::PlainText);
   // A message written in lines keeps them: the box widens to the longest
   // line instead of breaking each again.

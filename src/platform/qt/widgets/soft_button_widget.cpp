@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/soft_button_widget.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,9 +58,30 @@ void SoftButtonWidget::ShowEnabled(bool enabled) {
     unsetCursor();
   } else {
     setCursor(Qt::ForbiddenCursor);
-    // The keys go on to the window rather than to a button that ignores them.
-    if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::OtherFocusReason);
+    if (hasFocus()) LoseFocus();
   }
+}
+
+void SoftButtonWidget::LoseFocus() {
+  // The keys go on to the window rather than to a button that ignores them.
+  if (parentWidget() != nullptr) parentWidget()->setFocus(Qt::OtherFocusReason);
+  if (onFocusLost_) onFocusLost_();
+}
+
+bool SoftButtonWidget::focusNextPrevChild(bool next) {
+  // Qt asks this of a focused button it hides, as if Tab had been pressed;
+  // the focus then goes where the owner decides, not one step on.
+  if (!isVisible() && hasFocus()) {
+    LoseFocus();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void SoftButtonWidget::focusOutEvent(QFocusEvent* event) {
+  // The notice came with the guide's move; a window's deactivation keeps it.
+  if (event->reason() != Qt::ActiveWindowFocusReason) notice_.clear();
+  QWidget::focusOutEvent(event);
 }
 
 void SoftButtonWidget::ShowSubdued(bool subdued) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "core/widgets/picture_button.h"
@@ -27,6 +28,14 @@ class SoftButtonWidget : public QWidget, public PictureButtonView {
 
   PictureButton& Core() { return button_; }
 
+  // Called when the button loses the focus by being hidden or disabled; the
+  // keys go to the window meanwhile, and the owner decides where they go next.
+  void SetOnFocusLost(std::function<void()> handler) { onFocusLost_ = std::move(handler); }
+  // What a screen reader hears with the button while it keeps the focus the
+  // guide gave it; empty when the user brought the focus.
+  void Announce(const QString& notice) { notice_ = notice; }
+  const QString& Notice() const { return notice_; }
+
   // PictureButtonView
   void ShowPicture(const PictureRef& picture) override;
   void Place(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -41,11 +50,17 @@ class SoftButtonWidget : public QWidget, public PictureButtonView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  void LoseFocus();
+
   const double twipsPerPixel_;
   QImage face_;
   bool subdued_ = false;
+  QString notice_;
+  std::function<void()> onFocusLost_;
   QtTimer flashTimer_;
   PictureButton button_{*this, flashTimer_};
 };
