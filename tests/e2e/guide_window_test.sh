@@ -17,7 +17,7 @@ start_guide
 window="$(guide_window)"
 check "the guide docks on the right edge" eval '[[ "$(geometry "$window")" == "836 0 188 768" ]]'
 check "it shows its main menu" area_still "$menu_area"
-main_menu="$(area_sum "$menu_area")"
+main_menu="$(area_sum "$menu_below_first")"
 
 hover connect
 check "a button's tip shows beside it" eval '[[ "$(windows_named Tip)" == 1 ]]'
@@ -42,9 +42,9 @@ check "pause holds the picture" area_still "$video_area"
 click connect
 check "Getting Connected slides its heading up" area_changes "$menu_area"
 check "its sub-menu then stands below the heading" area_still "$menu_area"
-[[ "$(area_sum "$menu_area")" != "$main_menu" ]] || fail "the main menu still shows"
+[[ "$(area_sum "$menu_below_first")" != "$main_menu" ]] || fail "the main menu still shows"
 click connect-main-menu
-check "the return button brings back the main menu" eval '[[ "$(area_sum "$menu_area")" == "$main_menu" ]]'
+check "the return button brings back the main menu" eval '[[ "$(area_sum "$menu_below_first")" == "$main_menu" ]]'
 
 click site
 check "Build a Web Site plays its first step" area_changes "$video_area"
@@ -54,7 +54,7 @@ click site-next
 check "next step plays the second step" area_changes "$video_area"
 click pause
 click site-main-menu
-check "the main menu is back" eval '[[ "$(area_sum "$menu_area")" == "$main_menu" ]]'
+check "the main menu is back" eval '[[ "$(area_sum "$menu_below_first")" == "$main_menu" ]]'
 
 click close
 check "Close starts the credits" area_changes "$video_area"

@@ -59,7 +59,7 @@ touch "$clips_file"
 record_clips "$clips_file"
 click connect
 check "Getting Connected shows its sub-menu" area_still "$menu_area"
-connect_menu="$(area_sum "$menu_area")"
+connect_menu="$(area_sum "$menu_below_first")"
 
 clips_since > /dev/null
 click hardware
@@ -118,7 +118,7 @@ phone_line 120
 orvane_setting Network PhoneTestAddress "$phone_address"
 start_guide -i
 check "started with -i the guide opens on the getting-connected sub-menu" \
-  eval '[[ "$(area_sum "$menu_area")" == "$connect_menu" ]]'
+  eval '[[ "$(area_sum "$menu_below_first")" == "$connect_menu" ]]'
 
 click optimise
 skip_until window_shown "More Tests"

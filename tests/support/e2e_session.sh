@@ -182,6 +182,9 @@ declare -A at=(
 )
 # The video and the commentary, as "x y width height" on the screen.
 video_area="850 15 160 120"
+# The menu below its first button, which holds the keyboard's ring while the
+# guide has the focus (it takes it at start).
+menu_below_first="850 430 160 302"
 commentary_area="850 222 161 60"
 
 click() {  # click CONTROL: a click on a control of the guide, by its name in "at"

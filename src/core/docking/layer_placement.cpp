@@ -41,4 +41,9 @@ LayerPlacement LayerPlacementOf(AppBarPlace edge, int32_t reserved, const PixelR
   return p;
 }
 
+LayerKeyboard LayerKeyboardFor(uint32_t protocolVersion, bool pointerInside) {
+  if (protocolVersion >= kOnDemandKeyboardVersion) return LayerKeyboard::OnDemand;
+  return pointerInside ? LayerKeyboard::Exclusive : LayerKeyboard::None;
+}
+
 }  // namespace orvane

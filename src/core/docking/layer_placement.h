@@ -34,4 +34,17 @@ struct LayerPlacement {
 LayerPlacement LayerPlacementOf(AppBarPlace edge, int32_t reserved, const PixelRect& rect,
                                 const PixelRect& output);
 
+// How a layer surface takes the keyboard, as the protocol numbers it.
+enum class LayerKeyboard : uint32_t { None = 0, Exclusive = 1, OnDemand = 2 };
+
+// The layer-shell version that first offers keyboard focus on demand.
+inline constexpr uint32_t kOnDemandKeyboardVersion = 4;
+
+// How the bar asks for the keyboard. Where the compositor gives focus on
+// demand, the bar takes it as any window does, by a click. Older
+// compositors only know all or nothing: the bar takes every key while the
+// pointer is over it, so a click and Tab work there, and gives them back
+// when the pointer leaves, so no other window loses its keys to the bar.
+LayerKeyboard LayerKeyboardFor(uint32_t protocolVersion, bool pointerInside);
+
 }  // namespace orvane

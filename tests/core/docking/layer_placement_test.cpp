@@ -43,5 +43,23 @@ TEST(LayerPlacementTest, MarginsCountFromTheOutputNotTheScreenOrigin) {
             (LayerPlacement{AnchorTop | AnchorBottom | AnchorRight, 188, 0, 0, 0, 0, 0, 188}));
 }
 
+// Focus on demand where the compositor has it; on older ones every key
+// while the pointer is over the bar, and none once it leaves.
+TEST(LayerPlacementTest, TheKeyboardOnDemandOrWhileThePointerIsOverTheBar) {
+  const struct {
+    uint32_t version;
+    bool pointerInside;
+    LayerKeyboard expected;
+  } cases[] = {
+      {4, false, LayerKeyboard::OnDemand}, {4, true, LayerKeyboard::OnDemand},
+      {5, false, LayerKeyboard::OnDemand}, {3, true, LayerKeyboard::Exclusive},
+      {2, true, LayerKeyboard::Exclusive}, {2, false, LayerKeyboard::None},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LayerKeyboardFor(c.version, c.pointerInside), c.expected)
+        << "version " << c.version << (c.pointerInside ? ", pointer over the bar" : "");
+  }
+}
+
 }  // namespace
 }  // namespace orvane

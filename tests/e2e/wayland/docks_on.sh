@@ -4,11 +4,12 @@
 # nothing set (as from the desktop entry), and with QT_QPA_PLATFORM=xcb.
 # It never crashes. Where it docks, it stands along the right edge at full
 # height, a maximised native window and a maximised XWayland window stop
-# beside it, Overview plays (pressed through XWayland: headless, these
-# compositors give a test no pointer over a native surface), and ending
-# gives the edge back; elsewhere it
-# says what it needs, or runs as the compositor places it; natively on sway
-# it follows its output to a new size. Each run prints a
+# beside it, Overview plays (pressed through XWayland, or natively on sway
+# with a virtual pointer: headless KWin gives a test no pointer over a native
+# surface), and ending gives the edge back; elsewhere it says what it needs,
+# or runs as the compositor places it. Natively on sway the video is opaque
+# over the desktop, the panel takes the keyboard after a click, and it
+# follows its output to a new size. Each run prints a
 # "result:" line with what it measured. With ORVANE_SCREENSHOT_DIR set, the
 # docked runs on sway and KWin leave the compositor's picture of them there.
 set -euo pipefail
@@ -106,14 +107,31 @@ video_sum() {
   read -r x y w h <<< "$video_area"
   import -window "$window" -crop "${w}x${h}+$((x - docked_x))+$y" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
-video_changes() {
-  local before
-  before="$(video_sum)"
-  wait_until 4 eval '[[ "$(video_sum)" != "$before" ]]'
+# The buttons are pressed through XWayland, or on sway's native surfaces
+# with a pointer of the test's own (the virtual-pointer protocol); KWin
+# headless gives a test no pointer over a native surface.
+can_click() { [[ -n "$window" || "$compositor:$got" == sway:native ]]; }
+native_click() {  # native_click CONTROL
+  local x y
+  read -r x y <<< "${at[$1]}"
+  "$ORVANE_BUILD_DIR/tests/virtual_pointer" "$((x - 836 + docked_x))" "$y" "$screen_width" "$screen_height" click ||
+    fail "$compositor: no virtual pointer"
 }
-# The buttons are pressed through XWayland; headless, no compositor here
-# has a pointer that a test can move over a native surface.
-can_click() { [[ -n "$window" ]]; }
+click_guide() { if [[ -n "$window" ]]; then click "$1"; else native_click "$1"; fi; }
+# The video as the compositor shows it.
+native_video_sum() {
+  local x y w h
+  read -r x y w h <<< "$video_area"
+  grim -g "$((docked_x + x - 836)),$y ${w}x$h" - | md5sum | cut -d' ' -f1
+}
+playing() {
+  local before
+  before="$(if [[ -n "$window" ]]; then video_sum; else native_video_sum; fi)"
+  wait_until 4 eval '[[ "$(if [[ -n "$window" ]]; then video_sum; else native_video_sum; fi)" != "$before" ]]'
+}
+# The transport buttons as the compositor shows them, the keyboard's ring
+# among them.
+native_transport_sum() { grim -g "$((docked_x + 14)),180 160x40" - | md5sum | cut -d' ' -f1; }
 
 # How much bluer than red an area ("WxH+X+Y") of a picture is, on average:
 # about 0.15 to 0.2 on the guide's navy face, 0 on a grey window.
@@ -205,15 +223,28 @@ for start in wayland default xcb; do
   fi
   plays="-"
   if can_click; then
-    click overview
-    check "$compositor, $start ($got): Overview plays" video_changes
+    click_guide overview
+    check "$compositor, $start ($got): Overview plays" playing
     plays=yes
+  fi
+  if [[ "$compositor:$got" == sway:native ]]; then
+    # A click on the panel gives it the keyboard (on compositors without
+    # focus on demand, while the pointer stays over it); a Tab typed then
+    # moves the ring along the transport (the menu waits while the clip plays).
+    read -r x y <<< "${at[pause]}"
+    "$ORVANE_BUILD_DIR/tests/virtual_pointer" "$((x - 836 + docked_x))" "$y" "$screen_width" "$screen_height" \
+      click 6 &
+    sleep 2
+    transport_before="$(native_transport_sum)"
+    wtype -k Tab
+    check "$compositor, $start ($got): Tab typed on the keyboard reaches the panel" \
+      eval '[[ "$(native_transport_sum)" != "$transport_before" ]]'
   fi
   echo "result: $compositor | $start | $got $place | $(maximised_width wayland) | $(maximised_width xcb) | $plays"
   if can_click; then
-    click close
+    click_guide close
     sleep 1
-    click close
+    click_guide close
   else
     # Ended as the session would end it.
     kill "$guide_pid"

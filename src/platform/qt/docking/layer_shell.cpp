@@ -15,13 +15,14 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/docking/layer_placement.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 namespace orvane::qt {
 
 namespace {
-// set_layer came with version 2; nothing later is used.
-constexpr uint32_t kVersion = 2;
+// set_layer came with version 2, the keyboard on demand with version 4.
+constexpr uint32_t kVersion = kOnDemandKeyboardVersion;
 // How often the events that Qt's thread has read for the layer surfaces are handled.
 constexpr int kDispatchMilliseconds = 50;
 
@@ -173,6 +174,11 @@ bool LayerShell::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
       DestroyLayerSurface(surface);
       break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+      surface.pointerInside = event->type() == QEvent::Enter;
+      Apply(surface);
+      break;
     case QEvent::PlatformSurface:
       // The role goes before the surface it belongs to.
       if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
@@ -224,6 +230,8 @@ void LayerShell::Apply(Surface& surface) {
   zwlr_layer_surface_v1_set_margin(surface.layer, p.margins.top(), p.margins.right(),
                                    p.margins.bottom(), p.margins.left());
   zwlr_layer_surface_v1_set_exclusive_zone(surface.layer, p.zone);
+  zwlr_layer_surface_v1_set_keyboard_interactivity(
+      surface.layer, static_cast<uint32_t>(LayerKeyboardFor(version_, surface.pointerInside)));
   if (version_ >= ZWLR_LAYER_SURFACE_V1_SET_LAYER_SINCE_VERSION) {
     zwlr_layer_surface_v1_set_layer(surface.layer, p.above ? ZWLR_LAYER_SHELL_V1_LAYER_TOP
                                                            : ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM);

@@ -71,6 +71,7 @@ class LayerShell : public QObject {
     ::wl_surface* wlSurface = nullptr;  // the one the layer surface was made for
     zwlr_layer_surface_v1* layer = nullptr;
     bool configured = false;
+    bool pointerInside = false;
   };
   LayerShell(wl_display* display, wl_event_queue* queue, zwlr_layer_shell_v1* shell, uint32_t version);
 
