@@ -145,6 +145,19 @@ TEST_F(QtQuestionWindowTest, OnlyItsButtonsEndTheShowing) {
   EXPECT_FALSE(window_.isVisible());
 }
 
+// Minimised by the window manager, it comes straight back: the bar behind it
+// waits for the answer and cannot show it again.
+TEST_F(QtQuestionWindowTest, AMinimisedWindowComesBack) {
+  window_.Load(frmMoreTests::Design());
+  const auto presses = PressesWhileShown([&] {
+    window_.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_.isMinimized(); }, 5000));
+    EXPECT_TRUE(window_.isVisible());
+    Buttons()[0]->click();
+  });
+  EXPECT_EQ(presses, std::vector<size_t>{0});
+}
+
 TEST_F(QtQuestionWindowTest, ARenamedButtonAnswersToItsNewAccessKeyUntilTheNextLoad) {
   window_.Load(frmOfferISP::Design());
   const auto presses = PressesWhileShown(

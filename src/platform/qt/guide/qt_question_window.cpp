@@ -1,5 +1,8 @@
 #include "platform/qt/guide/qt_question_window.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/widgets/sans_serif_font.h"
 
@@ -84,5 +87,16 @@ void QtQuestionWindow::SetButtonCaption(size_t button, const std::string& captio
 void QtQuestionWindow::Unload() { done(QDialog::Accepted); }
 
 void QtQuestionWindow::reject() {}
+
+void QtQuestionWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+  // After the window manager's own handling of the minimise has ended.
+  QTimer::singleShot(0, this, [this] {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+  });
+}
 
 }  // namespace orvane::qt

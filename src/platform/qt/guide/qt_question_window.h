@@ -32,6 +32,11 @@ class QtQuestionWindow : public QDialog, public QuestionWindow {
   // Escape and the window manager's close ask for this; nothing happens.
   void reject() override;
 
+ protected:
+  // A window manager that offers to minimise it is not obeyed: the bar waits
+  // for the answer and could never bring the window back.
+  void changeEvent(QEvent* event) override;
+
  private:
   QRect PixelsOf(int32_t left, int32_t top, int32_t width, int32_t height) const;
   void AddButton(const QuestionControl& design);
