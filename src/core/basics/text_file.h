@@ -24,6 +24,8 @@ std::string Windows1252FromUtf8(std::string_view text);
 // Lines end with CR LF, a lone CR or a lone LF; a last line without a line
 // end is still a line, and a final line end does not start another one.
 std::vector<std::string> SplitLines(std::string_view text);
+// The line end the guide writes.
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 // The most bytes a text file from outside may hold: far more than any file
 // of the CD or the settings, far less than would strain the memory.

@@ -1,11 +1,6 @@
 #include "core/guide/frm_ask_int_acc.h"
 
 namespace orvane {
-namespace {
-
-enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
-
-}  // namespace
 
 const QuestionDesign& frmAskIntAcc::Design() {
   static const QuestionDesign kDesign{

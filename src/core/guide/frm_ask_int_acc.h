@@ -1,6 +1,7 @@
 // The question whether the user has internet access.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/guide/question_window.h"
@@ -23,6 +24,9 @@ class frmAskIntAcc {
   InternetAccessAnswer InternetAccess(int32_t lTop, int32_t lRight);
 
  private:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
+
   QuestionWindow& window_;
   // Kept from one showing to the next.
   InternetAccessAnswer answer_ = InternetAccessAnswer::None;

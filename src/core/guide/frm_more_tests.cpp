@@ -1,11 +1,6 @@
 #include "core/guide/frm_more_tests.h"
 
 namespace orvane {
-namespace {
-
-enum Button : size_t { cmdYes, cmdNo };
-
-}  // namespace
 
 const QuestionDesign& frmMoreTests::Design() {
   static const QuestionDesign kDesign{"More Tests",

@@ -1,6 +1,7 @@
 // The question whether to go on with further tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/guide/question_window.h"
@@ -19,6 +20,9 @@ class frmMoreTests {
   bool MoreTests(int32_t lTop, int32_t lRight);
 
  private:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdYes, cmdNo };
+
   QuestionWindow& window_;
   bool answer_ = false;
 };

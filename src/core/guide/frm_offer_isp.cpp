@@ -1,11 +1,6 @@
 #include "core/guide/frm_offer_isp.h"
 
 namespace orvane {
-namespace {
-
-enum Button : size_t { cmdNow, cmdMoreAbout, cmdClose };
-
-}  // namespace
 
 const QuestionDesign& frmOfferISP::Design() {
   static const QuestionDesign kDesign{

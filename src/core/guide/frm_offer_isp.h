@@ -1,6 +1,7 @@
 // The offer of free dial-up access with a browser from the CD.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/guide/question_window.h"
@@ -21,6 +22,9 @@ class frmOfferISP {
   bool WouldLikeOurISP(int32_t lTop, int32_t lRight, bool& bMoreAbout);
 
  private:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdNow, cmdMoreAbout, cmdClose };
+
   QuestionWindow& window_;
   MessageBoxes& boxes_;
   bool answer_ = false;

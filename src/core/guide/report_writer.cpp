@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kReportPage = "TelvarroToolkitReport.htm";
 constexpr const char* kReportIcon = "orvaneicon.ico";
 constexpr const char* kProviderIcon = "tolmer.ico";
-constexpr const char* kLineEnd = "\r\n";
 
 // A value on one line: a line break inside would start a key of its own.
 std::string OneLine(std::string value) {
@@ -27,8 +26,9 @@ std::string OneLine(std::string value) {
 }
 
 std::string InternetShortcut(const std::string& url, const std::string& iconFile) {
-  return std::string("[InternetShortcut]") + kLineEnd + "URL=" + OneLine(url) + kLineEnd +
-         "IconFile=" + OneLine(iconFile) + kLineEnd + "IconIndex=0" + kLineEnd;
+  const std::string lineEnd(kLineEnd);
+  return "[InternetShortcut]" + lineEnd + "URL=" + OneLine(url) + lineEnd + "IconFile=" +
+         OneLine(iconFile) + lineEnd + "IconIndex=0" + lineEnd;
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ void ReportWriter::WriteReport() {
       }
       return std::string();
     });
-    page += line + kLineEnd;
+    page += line;
+    page += kLineEnd;
   }
   WriteText(JoinPath(reportFolder, kReportPage), page);
   WriteReportShortcut(reportFolder);

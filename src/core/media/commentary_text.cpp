@@ -1,11 +1,6 @@
 #include "core/media/commentary_text.h"
 
 namespace orvane {
-namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-
-}  // namespace
 
 std::string CommentaryText(const OneBasedList<ScriptLine>& lines) {
   std::string wholeText;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/basics/one_based_list.h"
+#include "core/basics/text_file.h"
 #include "core/media/speech_file.h"
 
 namespace orvane {

@@ -12,7 +12,7 @@
 namespace orvane::qt {
 namespace {
 
-const QColor kGround(200, 220, 255);
+const QColor kCommentaryGround(200, 220, 255);
 
 // The rows of the control where black letters show, top and bottom.
 struct Rows {
@@ -39,7 +39,7 @@ class ScrollyWidgetTest : public ::testing::Test {
   QImage Picture() { return widget_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   test_support::TempFolder folder_;
-  ScrollyWidget widget_{test_support::Solid({161, 60}, kGround)};
+  ScrollyWidget widget_{test_support::Solid({161, 60}, kCommentaryGround)};
 };
 
 // Only line 2 has letters, so every black pixel belongs to it.
@@ -78,7 +78,7 @@ TEST_F(ScrollyWidgetTest, WhiteOfTheTextLeavesTheBackground) {
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       const QColor color = picture.pixelColor(x, y);
-      ASSERT_TRUE(color == kGround || color == Qt::black) << x << "," << y;
+      ASSERT_TRUE(color == kCommentaryGround || color == Qt::black) << x << "," << y;
       black += color == Qt::black;
     }
   }

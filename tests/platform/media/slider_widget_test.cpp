@@ -8,7 +8,7 @@
 namespace orvane::qt {
 namespace {
 
-const QColor kGround(230, 230, 230), kRed(220, 0, 0), kGreen(0, 200, 0), kThumb(0, 0, 180);
+const QColor kTrackGround(230, 230, 230), kRed(220, 0, 0), kGreen(0, 200, 0), kThumb(0, 0, 180);
 
 // 15 twips a pixel, 177 frames: 10 twips (2/3 pixel) a frame. The thumb is
 // centred at 112 twips, 7 pixels from the top.
@@ -23,7 +23,7 @@ class SliderWidgetTest : public ::testing::Test {
   QColor At(int x, int y) { return widget_.grab().toImage().pixelColor(x, y); }
 
   test_support::FakeVideoPlayer player_;
-  SliderWidget widget_{{test_support::Solid({178, 35}, kGround), test_support::Solid({16, 16}, kRed),
+  SliderWidget widget_{{test_support::Solid({178, 35}, kTrackGround), test_support::Solid({16, 16}, kRed),
                         test_support::Solid({16, 16}, kGreen), test_support::Solid({15, 20}, kThumb)},
                        15};
   std::vector<int32_t> reported_;
@@ -33,14 +33,14 @@ TEST_F(SliderWidgetTest, DrawsTheLampAndTheThumbWhereTheCoreSays) {
   EXPECT_EQ(widget_.size(), QSize(178, 35));
   EXPECT_EQ(At(20, 17), kRed);
   EXPECT_EQ(At(36, 7), kThumb);
-  EXPECT_EQ(At(35, 17), kGround);
+  EXPECT_EQ(At(35, 17), kTrackGround);
   widget_.Core().Start();
   // The last frame puts the thumb's left edge 2300 twips in, 153 pixels.
   player_.ShowFrameForTest(176);
   EXPECT_EQ(At(20, 17), kGreen);
   EXPECT_EQ(At(153, 7), kThumb);
   EXPECT_EQ(At(167, 26), kThumb);
-  EXPECT_EQ(At(152, 17), kGround);
+  EXPECT_EQ(At(152, 17), kTrackGround);
 }
 
 TEST_F(SliderWidgetTest, DraggingTheThumbSeeksAndReports) {
