@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,8 +39,11 @@ bool LockWithin(int descriptor, std::chrono::milliseconds wait) {
 // any program that locks the same way) never drop each other's keys. Where
 // that file cannot be opened (a folder or a link stands there) or is held
 // beyond the wait, the settings folder itself is locked instead, which every
-// guide in the same plight then shares; and the edit checks before it
-// writes that nobody changed the file since it was read.
+// guide in the same plight then shares. Each of them holds it for one edit
+// only, so it is waited for at least the store's usual wait even when the
+// lock file's wait is short: on a busy machine an edit can take that long.
+// Without the lock file the edit also checks before it writes that nobody
+// changed the file since it was read.
 class EditLock {
  public:
   EditLock(const QString& lockFile, const QString& folder, std::chrono::milliseconds wait)
@@ -48,7 +52,7 @@ class EditLock {
     if (held_) return;
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ >= 0) LockWithin(descriptor_, wait);
+    if (descriptor_ >= 0) LockWithin(descriptor_, std::max(wait, QtSettingsStore::kLockWait));
   }
   ~EditLock() {
     if (descriptor_ >= 0) ::close(descriptor_);

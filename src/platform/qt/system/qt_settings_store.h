@@ -17,7 +17,8 @@ class QtSettingsStore : public SettingsStore {
   // user's configuration folder followed by "ORVANE". A file that is not a
   // plain file of its own (a link, a pipe, a device, a folder) reads as no
   // settings and is left alone by writes. lockWait: how long a save waits for
-  // another writer to let go of the settings before it goes on without it.
+  // another writer to let go of the settings' lock file before it locks the
+  // folder instead (waiting as long again, and at least kLockWait).
   explicit QtSettingsStore(QString folder = DefaultFolder(), std::chrono::milliseconds lockWait = kLockWait);
   static constexpr std::chrono::milliseconds kLockWait{2000};
   static QString DefaultFolder();
