@@ -2,24 +2,31 @@
 # Sourced: makes sure DISPLAY names a running X server with a window manager.
 # With no display it starts Xvfb and openbox, stopped again when the caller exits.
 
-# Prints the number of a display that no X server holds.
-orvane_free_display_number() {
-  local number
-  for number in $(seq 90 140); do
-    [[ -e "/tmp/.X11-unix/X$number" || -e "/tmp/.X$number-lock" ]] || break
+# Starts an X server (the command and its arguments) on a display number it
+# picks itself, so that servers started at the same moment never take the
+# same one; sets ORVANE_X_PID and exports DISPLAY as ":N".
+orvane_start_x_server() {
+  local number_file
+  number_file="$(mktemp)"
+  "$@" -displayfd 3 3>"$number_file" >/dev/null 2>&1 &
+  ORVANE_X_PID=$!
+  for _ in $(seq 1 400); do
+    [[ -s "$number_file" ]] && break
+    kill -0 "$ORVANE_X_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  echo "$number"
+  local number
+  number="$(head -1 "$number_file")"
+  rm -f "$number_file"
+  [[ -n "$number" ]] || { echo "the X server $1 did not start" >&2; return 1; }
+  export DISPLAY=":$number"
 }
 
 orvane_start_display() {
   local width="${1:-1024}" height="${2:-768}"
   if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-  local number
-  number="$(orvane_free_display_number)"
-  Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-  ORVANE_XVFB_PID=$!
-  export DISPLAY=":$number"
-  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  orvane_start_x_server Xvfb -screen 0 "${width}x${height}x24" -nolisten tcp || return 1
+  ORVANE_XVFB_PID=$ORVANE_X_PID
   openbox >/dev/null 2>&1 &
   ORVANE_WM_PID=$!
   # openbox is ready once it lists what it supports, activation included.

@@ -248,14 +248,12 @@ dock_wait_until() {
 # density the test can change, under window manager $1 (openbox, icewm,
 # xfwm4, fluxbox or jwm); DISPLAY names it. Both stop when the test ends.
 dock_display() {
-  local manager="$1" number
-  number="$(orvane_free_display_number)"
+  local manager="$1"
   mkdir -p "$work/xorg.conf.d"
-  Xorg ":$number" -config "${ORVANE_SOURCE_DIR}/tests/support/xorg-dummy.conf" \
+  orvane_start_x_server Xorg -config "${ORVANE_SOURCE_DIR}/tests/support/xorg-dummy.conf" \
     -configdir "$work/xorg.conf.d" -logfile "$work/xorg.log" -noreset -nolisten tcp \
-    -novtswitch -sharevts >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY=":$number"
+    -novtswitch -sharevts || fail "Xorg did not start (see $work/xorg.log)"
+  pids+=($ORVANE_X_PID)
   dock_wait_until "Xorg did not start (see $work/xorg.log)" dock_server_answers
   if [[ "$manager" == xfwm4 ]]; then
     # xfwm4 keeps its settings in xfconf, which it reaches over a session bus
