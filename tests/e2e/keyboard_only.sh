@@ -16,22 +16,40 @@ orvane_force_cd "$sample_cd"
 session_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# "name|description" of the guide's focused button, through pyatspi.
+# The guide's focused button as "name|description", through pyatspi: one
+# process for the whole test, as starting Python and pyatspi for every look
+# while a clip plays would keep a core busy. Each look sends a token and
+# takes the answer that repeats it, so a late answer is never taken for the
+# next one; the states are read afresh each time.
 cat > "$work/focused.py" <<'EOF_PY'
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 pid = int(sys.argv[1])
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.get_process_id() == pid:
-        found = pyatspi.findDescendant(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
-        if found is not None:
-            description = found.description.replace("\n", " ")
-            print(f"{found.name}|{description}")
+for asked in sys.stdin:
+    while GLib.MainContext.default().iteration(False):
+        pass
+    answer = ""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            app.clear_cache()
+            found = pyatspi.findDescendant(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+            if found is not None:
+                description = found.description.replace("\n", " ")
+                answer = f"{found.name}|{description}"
+    print(f"{asked.strip()}|{answer}", flush=True)
 EOF_PY
-focused_button() { timeout 10 /usr/bin/python3 "$work/focused.py" "$guide_pid" 2>/dev/null | cut -d'|' -f1; }
-focus_notice() { timeout 10 /usr/bin/python3 "$work/focused.py" "$guide_pid" 2>/dev/null | cut -d'|' -f2-; }
+focused() {
+  local look="$BASHPID-$EPOCHREALTIME" line
+  echo "$look" >&"${focus_reader[1]}" || return 0
+  while read -r -t 10 line <&"${focus_reader[0]}"; do
+    [[ "$line" == "$look|"* ]] && { echo "${line#*|}"; return 0; }
+  done
+}
+focused_button() { focused | cut -d'|' -f1; }
+focus_notice() { focused | cut -d'|' -f2-; }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 # The window that holds the keyboard, by its title.
 keyboard_window() { xdotool getwindowfocus getwindowname 2>/dev/null; }
@@ -45,6 +63,8 @@ wait_for_keyboard_in() {
 }
 
 "$guide" > "$work/guide.log" 2>&1 & guide_pid=$!; pids+=($guide_pid)
+coproc focus_reader { exec /usr/bin/python3 "$work/focused.py" "$guide_pid" 2>/dev/null; }
+pids+=($focus_reader_PID)
 check "$manager: at start the guide holds the keyboard, on Overview" guide_has Overview
 # Faster clips, from the keyboard too.
 for _ in 1 2 3 4 5; do keys ctrl+alt+KP_Add; done
