@@ -148,6 +148,7 @@ void MpvVideoPlayer::Cue(const std::string& path) {
 }
 
 void MpvVideoPlayer::Open(const std::string& path) {
+  MarkPlayerStage("open");
   firstPictureDue_.reset();
   const std::string absolute = AbsolutePath(path);
   const bool starting = mpv_ == nullptr;
@@ -164,6 +165,7 @@ void MpvVideoPlayer::Open(const std::string& path) {
     if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
     Command({"loadfile", absolute.c_str(), "replace"});
     WaitUntilLoaded(path);
+    MarkPlayerStage("file loaded");
   } catch (...) {
     // No clip is open, so none of its pictures stays.
     if (pictureKept) ShowBlack();
@@ -212,6 +214,7 @@ void MpvVideoPlayer::SetLooping(bool looping) {
 
 void MpvVideoPlayer::Play() {
   if (FrameCount() == 0 || !PlaybackSpeed(rate_)) return;
+  MarkPlayerStage("play");
   firstPictureDue_.reset();
   sequence_.SetPlaying(true);
   SetFlag("pause", false);
@@ -266,6 +269,7 @@ void MpvVideoPlayer::WakeUp(void* player) {
 void MpvVideoPlayer::FrameReady(void* player) {
   auto* self = static_cast<MpvVideoPlayer*>(player);
   if (self->framePosted_.exchange(true)) return;
+  self->frameReadyAt_ = std::chrono::steady_clock::now();
   QMetaObject::invokeMethod(self, [self] { self->DrawFrame(); }, Qt::QueuedConnection);
 }
 
@@ -320,6 +324,8 @@ void MpvVideoPlayer::DrawFrame() {
   };
   library_->renderContextRender(renderer_, params);
   MakeOpaque(picture_);
+  MarkPlayerStage("first frame handed over", frameReadyAt_);
+  MarkPlayerStage("first frame drawn");
   ShowPicture();
   if (firstPictureDue_) {
     firstPictures_->Remember(*firstPictureDue_, picture_);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -98,6 +99,8 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   mpv_render_context* renderer_ = nullptr;
   std::atomic<bool> eventsPosted_{false};
   std::atomic<bool> framePosted_{false};
+  // When mpv last said a frame was ready, for the trace.
+  std::atomic<std::chrono::steady_clock::time_point> frameReadyAt_{};
   VideoFrameSequence sequence_;
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;
