@@ -23,5 +23,7 @@ void MarkClick();
 void MarkPlayerStage(const char* stage);
 // The same for a stage reached earlier, at that time, seen by another thread.
 void MarkPlayerStage(const char* stage, std::chrono::steady_clock::time_point reached);
+// The same, once the round has reached the earlier stage.
+void MarkPlayerStageAfter(const char* stage, const char* earlier);
 
 }  // namespace orvane::qt

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/media/video_frame_sequence.h"
 #include "core/media/video_player.h"
 #include "platform/qt/media/first_picture_cache.h"
+#include "platform/qt/media/mpv_frame_renderer.h"
 #include "platform/qt/media/video_widget.h"
 
 struct mpv_handle;
@@ -78,11 +80,10 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
 
  private:
   static void WakeUp(void* player);
-  static void FrameReady(void* player);
   void HandleEvents();
   void HandleEvent(const mpv_event& event);
   void RaiseEvents();
-  void DrawFrame();
+  void ShowDrawnFrame(QImage picture, std::chrono::steady_clock::time_point ready);
   void ShowPicture();
   void ShowBlack();
   void JumpTo(int32_t frame, const char* flags);
@@ -97,10 +98,10 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   const MpvLibrary* library_ = nullptr;
   mpv_handle* mpv_ = nullptr;
   mpv_render_context* renderer_ = nullptr;
+  std::unique_ptr<MpvFrameRenderer> frames_;
   std::atomic<bool> eventsPosted_{false};
-  std::atomic<bool> framePosted_{false};
-  // When mpv last said a frame was ready, for the trace.
-  std::atomic<std::chrono::steady_clock::time_point> frameReadyAt_{};
+  // When the open clip loaded, for the trace.
+  std::chrono::steady_clock::time_point loadedAt_;
   VideoFrameSequence sequence_;
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;

@@ -25,7 +25,7 @@ void VideoWidget::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(rect(), frame_);
   MarkStartup("first picture");
-  if (!framePainted_) MarkPlayerStage("first frame painted");
+  if (!framePainted_) MarkPlayerStageAfter("first frame painted", "first frame drawn");
   framePainted_ = true;
 }
 
