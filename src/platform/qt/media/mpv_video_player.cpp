@@ -157,8 +157,12 @@ void MpvVideoPlayer::Open(const std::string& path) {
     // A pipe or a device could keep the player waiting on data that never
     // comes, the window frozen meanwhile: only a plain file is a clip.
     if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
-    Command({"loadfile", absolute.c_str(), "replace"});
-    WaitUntilLoaded(path);
+    // The first two clips mpv loads each take memory it never used before,
+    // which costs it up to a tenth of a second on a busy machine; from the
+    // third on it reuses that memory. Loading the first clip twice keeps that
+    // cost off the first click, which would otherwise wait for it.
+    if (starting) Load(path, absolute);
+    Load(path, absolute);
   } catch (...) {
     // No clip is open, so none of its pictures stays.
     if (pictureKept) ShowBlack();
@@ -168,7 +172,8 @@ void MpvVideoPlayer::Open(const std::string& path) {
   if (starting && !pictureKept && firstPictures_) firstPictureDue_ = absolute;
 }
 
-void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
+void MpvVideoPlayer::Load(const std::string& path, const std::string& absolute) {
+  Command({"loadfile", absolute.c_str(), "replace"});
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + kOpenTimeout;
   int64_t entry = -1;

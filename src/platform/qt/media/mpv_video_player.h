@@ -89,7 +89,9 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void JumpTo(int32_t frame, const char* flags);
   // Loads libmpv and starts mpv, once.
   void Start();
-  void WaitUntilLoaded(const std::string& path);
+  // Loads the clip at that absolute path in place of any other, waiting for
+  // its header. Errors name the path as the guide gave it.
+  void Load(const std::string& path, const std::string& absolute);
   void Command(std::initializer_list<const char*> words);
   void SetFlag(const char* name, bool value);
   // Unloads whatever mpv holds and throws the MediaError naming the path.
