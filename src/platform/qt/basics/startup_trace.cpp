@@ -75,13 +75,13 @@ void MarkPlayerStage(const char* stage) {
   if (TraceFile() != nullptr && PlayerStagesOfRound().insert(stage).second) Append(stage);
 }
 
-void MarkPlayerStageAfter(const char* stage, const char* earlier) {
-  if (TraceFile() != nullptr && PlayerStagesOfRound().contains(earlier)) MarkPlayerStage(stage);
-}
-
 void MarkPlayerStage(const char* stage, std::chrono::steady_clock::time_point reached) {
   if (TraceFile() == nullptr || !PlayerStagesOfRound().insert(stage).second) return;
   Append(stage, std::chrono::duration<double>(std::chrono::steady_clock::now() - reached).count());
+}
+
+void MarkPlayerStageAfter(const char* stage, const char* earlier) {
+  if (TraceFile() != nullptr && PlayerStagesOfRound().contains(earlier)) MarkPlayerStage(stage);
 }
 
 void MarkStartupWhenIdle() {
