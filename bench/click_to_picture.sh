@@ -5,7 +5,7 @@
 # alternating rounds with the mpv player resuming a paused clip and starting
 # cold on the same clip. Each is timed from the click (mpv: from the resume
 # or the start) to the first new picture on the screen, read back from the X
-# server every millisecond or so (bench/first_new_picture.py). Prints each
+# server every millisecond or two (bench/first_new_picture.py). Prints each
 # round, the median, 90th percentile and largest time of each kind, and the
 # guide's stages for the clicks of its first round (ORVANE_STARTUP_TRACE).
 # The pointer rests on a button for a moment before it clicks, as a hand's

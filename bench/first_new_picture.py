@@ -2,9 +2,10 @@
 """Does one thing to the screen's programs and prints the seconds until an area
 of the screen shows something else: a click (the time counted from the
 button's release), the start of a program, or resuming an mpv player through
-its input socket. The area is read back from the X server in a tight loop, a
-read every millisecond or two, and the time printed is that of the first read
-that saw the change, so it is late by at most one read.
+its input socket. The area is read back from the X server every millisecond
+or two, resting a millisecond between reads so as not to keep the server from
+drawing what it measures, and the time printed is that of the first read that
+saw the change, so it is late by at most the time between two reads.
 
 Usage: first_new_picture.py X Y WIDTH HEIGHT click PX PY
        first_new_picture.py X Y WIDTH HEIGHT start PROGRAM [ARGUMENT...]
@@ -20,6 +21,7 @@ from Xlib import X, display
 from Xlib.ext import xtest
 
 TIMEOUT_SECONDS = 5
+REST_SECONDS = 0.001
 
 
 def main():
@@ -56,6 +58,7 @@ def main():
     while picture() == before:
         if time.monotonic() - started > TIMEOUT_SECONDS:
             sys.exit("the picture did not change")
+        time.sleep(REST_SECONDS)
     print(f"{time.monotonic() - started:.4f}")
 
 
