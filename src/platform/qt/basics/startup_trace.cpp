@@ -36,17 +36,52 @@ double SecondsSinceProcessStart() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
 }
 
+// The trace file; none when not tracing.
+const char* TraceFile() {
+  static const char* const kFile = [] {
+    const char* file = std::getenv("ORVANE_STARTUP_TRACE");
+    return file != nullptr && *file != '\0' ? file : nullptr;
+  }();
+  return kFile;
+}
+
+void Append(const char* stage, double secondsAgo = 0) {
+  if (FILE* out = std::fopen(TraceFile(), "a")) {
+    std::fprintf(out, "%.3f %s\n", SecondsSinceProcessStart() - secondsAgo, stage);
+    std::fclose(out);
+  }
+}
+
+// The player's stages noted in this round.
+std::set<std::string>& PlayerStagesOfRound() {
+  static std::set<std::string> marked;
+  return marked;
+}
+
 }  // namespace
 
 void MarkStartup(const char* stage) {
-  static const char* const kFile = std::getenv("ORVANE_STARTUP_TRACE");
-  if (kFile == nullptr || *kFile == '\0') return;
   static std::set<std::string> marked;
-  if (!marked.insert(stage).second) return;
-  if (FILE* out = std::fopen(kFile, "a")) {
-    std::fprintf(out, "%.3f %s\n", SecondsSinceProcessStart(), stage);
-    std::fclose(out);
-  }
+  if (TraceFile() != nullptr && marked.insert(stage).second) Append(stage);
+}
+
+void MarkClick() {
+  if (TraceFile() == nullptr) return;
+  PlayerStagesOfRound().clear();
+  Append("click");
+}
+
+void MarkPlayerStage(const char* stage) {
+  if (TraceFile() != nullptr && PlayerStagesOfRound().insert(stage).second) Append(stage);
+}
+
+void MarkPlayerStage(const char* stage, std::chrono::steady_clock::time_point reached) {
+  if (TraceFile() == nullptr || !PlayerStagesOfRound().insert(stage).second) return;
+  Append(stage, std::chrono::duration<double>(std::chrono::steady_clock::now() - reached).count());
+}
+
+void MarkPlayerStageAfter(const char* stage, const char* earlier) {
+  if (TraceFile() != nullptr && PlayerStagesOfRound().contains(earlier)) MarkPlayerStage(stage);
 }
 
 void MarkStartupWhenIdle() {

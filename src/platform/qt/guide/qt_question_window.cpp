@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/widgets/sans_serif_font.h"
 
@@ -50,7 +51,10 @@ void QtQuestionWindow::AddButton(const QuestionControl& design) {
   const size_t index = buttons_.size();
   auto* button = new QPushButton(QString::fromStdString(design.text), page_);
   button->setGeometry(PixelsOf(design.left, design.top, design.width, design.height));
-  connect(button, &QPushButton::clicked, this, [this, index] { onClick_(index); });
+  connect(button, &QPushButton::clicked, this, [this, index] {
+    MarkClick();
+    onClick_(index);
+  });
   auto* plainKey = new QShortcut(PlainKeyOf(button->text()), page_);
   connect(plainKey, &QShortcut::activated, button, [button] { button->animateClick(); });
   buttons_.push_back(button);

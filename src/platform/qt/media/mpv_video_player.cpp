@@ -21,16 +21,6 @@
 namespace orvane::qt {
 namespace {
 
-// mpv leaves the fourth byte of each "rgb0" pixel at 0. Qt takes the picture
-// at its word that the byte is opaque, and a Wayland compositor then shows
-// the desktop through the video; X11 windows have no alpha, which hid it.
-void MakeOpaque(QImage& picture) {
-  for (int y = 0; y < picture.height(); ++y) {
-    uchar* line = picture.scanLine(y);
-    for (int x = 0; x < picture.width(); ++x) line[4 * x + 3] = 0xFF;
-  }
-}
-
 // What the observed properties are known by in their change events.
 enum PropertyId : uint64_t { TimePositionProperty = 1, EndReachedProperty = 2, PausedProperty = 3 };
 
@@ -82,8 +72,7 @@ void MpvVideoPlayer::Start() {
       {"hr-seek", "yes"},
       {"hwdec", "no"},
       // Each frame is handed over when its time has come rather than 50 ms
-      // early, so the render call on the UI thread never waits for it, and the
-      // frame's number and picture come on time.
+      // early, so its picture and its number come on time, together.
       {"video-timing-offset", "0"},
       // AVI keeps a held frame as an empty chunk, which the demuxer drops, so
       // mpv would show nothing new until the next stored frame. fps puts each
@@ -122,7 +111,12 @@ void MpvVideoPlayer::Start() {
   library_->observeProperty(mpv_, TimePositionProperty, "time-pos", MPV_FORMAT_DOUBLE);
   library_->observeProperty(mpv_, EndReachedProperty, "eof-reached", MPV_FORMAT_FLAG);
   library_->observeProperty(mpv_, PausedProperty, "pause", MPV_FORMAT_FLAG);
-  library_->renderContextSetUpdateCallback(renderer_, &MpvVideoPlayer::FrameReady, this);
+  frames_ = std::make_unique<MpvFrameRenderer>(
+      *library_, renderer_, picture_.size(), [this](QImage picture, std::chrono::steady_clock::time_point ready) {
+        QMetaObject::invokeMethod(
+            this, [this, picture = std::move(picture), ready]() mutable { ShowDrawnFrame(std::move(picture), ready); },
+            Qt::QueuedConnection);
+      });
   library_->setWakeupCallback(mpv_, &MpvVideoPlayer::WakeUp, this);
   // What was set before mpv ran.
   SetLooping(looping_);
@@ -132,7 +126,7 @@ void MpvVideoPlayer::Start() {
 MpvVideoPlayer::~MpvVideoPlayer() {
   if (mpv_ == nullptr) return;
   library_->setWakeupCallback(mpv_, nullptr, nullptr);
-  library_->renderContextSetUpdateCallback(renderer_, nullptr, nullptr);
+  frames_.reset();
   library_->renderContextFree(renderer_);
   library_->terminateDestroy(mpv_);
 }
@@ -148,6 +142,7 @@ void MpvVideoPlayer::Cue(const std::string& path) {
 }
 
 void MpvVideoPlayer::Open(const std::string& path) {
+  MarkPlayerStage("open");
   firstPictureDue_.reset();
   const std::string absolute = AbsolutePath(path);
   const bool starting = mpv_ == nullptr;
@@ -162,8 +157,12 @@ void MpvVideoPlayer::Open(const std::string& path) {
     // A pipe or a device could keep the player waiting on data that never
     // comes, the window frozen meanwhile: only a plain file is a clip.
     if (const std::optional<std::string> why = WhyNotAPlainFile(absolute)) Fail(path, *why);
-    Command({"loadfile", absolute.c_str(), "replace"});
-    WaitUntilLoaded(path);
+    // The first two clips mpv loads each take memory it never used before,
+    // which costs it up to a tenth of a second on a busy machine; from the
+    // third on it reuses that memory. Loading the first clip twice keeps that
+    // cost off the first click, which would otherwise wait for it.
+    if (starting) Load(path, absolute);
+    Load(path, absolute);
   } catch (...) {
     // No clip is open, so none of its pictures stays.
     if (pictureKept) ShowBlack();
@@ -173,7 +172,8 @@ void MpvVideoPlayer::Open(const std::string& path) {
   if (starting && !pictureKept && firstPictures_) firstPictureDue_ = absolute;
 }
 
-void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
+void MpvVideoPlayer::Load(const std::string& path, const std::string& absolute) {
+  Command({"loadfile", absolute.c_str(), "replace"});
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + kOpenTimeout;
   int64_t entry = -1;
@@ -189,6 +189,8 @@ void MpvVideoPlayer::WaitUntilLoaded(const std::string& path) {
       Fail(path, end->reason == MPV_END_FILE_REASON_ERROR ? library_->errorString(end->error)
                                                           : "it is not a single clip");
     } else if (event->event_id == MPV_EVENT_FILE_LOADED) {
+      loadedAt_ = std::chrono::steady_clock::now();
+      MarkPlayerStage("file loaded");
       break;
     }
   }
@@ -212,6 +214,7 @@ void MpvVideoPlayer::SetLooping(bool looping) {
 
 void MpvVideoPlayer::Play() {
   if (FrameCount() == 0 || !PlaybackSpeed(rate_)) return;
+  MarkPlayerStage("play");
   firstPictureDue_.reset();
   sequence_.SetPlaying(true);
   SetFlag("pause", false);
@@ -263,12 +266,6 @@ void MpvVideoPlayer::WakeUp(void* player) {
   QMetaObject::invokeMethod(self, [self] { self->HandleEvents(); }, Qt::QueuedConnection);
 }
 
-void MpvVideoPlayer::FrameReady(void* player) {
-  auto* self = static_cast<MpvVideoPlayer*>(player);
-  if (self->framePosted_.exchange(true)) return;
-  QMetaObject::invokeMethod(self, [self] { self->DrawFrame(); }, Qt::QueuedConnection);
-}
-
 void MpvVideoPlayer::HandleEvents() {
   eventsPosted_ = false;
   for (const mpv_event* event = library_->waitEvent(mpv_, 0); event->event_id != MPV_EVENT_NONE;
@@ -306,20 +303,15 @@ void MpvVideoPlayer::RaiseEvents() {
   }
 }
 
-void MpvVideoPlayer::DrawFrame() {
-  framePosted_ = false;
-  if ((library_->renderContextUpdate(renderer_) & MPV_RENDER_UPDATE_FRAME) == 0) return;
-  int size[2] = {kPictureWidth, kPictureHeight};
-  size_t stride = static_cast<size_t>(picture_.bytesPerLine());
-  mpv_render_param params[] = {
-      {MPV_RENDER_PARAM_SW_SIZE, size},
-      {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("rgb0")},
-      {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-      {MPV_RENDER_PARAM_SW_POINTER, picture_.bits()},
-      {MPV_RENDER_PARAM_INVALID, nullptr},
-  };
-  library_->renderContextRender(renderer_, params);
-  MakeOpaque(picture_);
+void MpvVideoPlayer::ShowDrawnFrame(QImage picture, std::chrono::steady_clock::time_point ready) {
+  // mpv draws the paused frame again when a clip replaces it: nothing new to show.
+  if (picture == picture_) return;
+  // Frames handed over before the clip loaded were the clip before's.
+  if (ready >= loadedAt_) {
+    MarkPlayerStage("first frame handed over", ready);
+    MarkPlayerStage("first frame drawn");
+  }
+  picture_ = std::move(picture);
   ShowPicture();
   if (firstPictureDue_) {
     firstPictures_->Remember(*firstPictureDue_, picture_);

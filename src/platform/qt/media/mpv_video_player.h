@@ -7,14 +7,17 @@
 #include <QObject>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/media/video_frame_sequence.h"
 #include "core/media/video_player.h"
 #include "platform/qt/media/first_picture_cache.h"
+#include "platform/qt/media/mpv_frame_renderer.h"
 #include "platform/qt/media/video_widget.h"
 
 struct mpv_handle;
@@ -77,17 +80,18 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
 
  private:
   static void WakeUp(void* player);
-  static void FrameReady(void* player);
   void HandleEvents();
   void HandleEvent(const mpv_event& event);
   void RaiseEvents();
-  void DrawFrame();
+  void ShowDrawnFrame(QImage picture, std::chrono::steady_clock::time_point ready);
   void ShowPicture();
   void ShowBlack();
   void JumpTo(int32_t frame, const char* flags);
   // Loads libmpv and starts mpv, once.
   void Start();
-  void WaitUntilLoaded(const std::string& path);
+  // Loads the clip at that absolute path in place of any other, waiting for
+  // its header. Errors name the path as the guide gave it.
+  void Load(const std::string& path, const std::string& absolute);
   void Command(std::initializer_list<const char*> words);
   void SetFlag(const char* name, bool value);
   // Unloads whatever mpv holds and throws the MediaError naming the path.
@@ -96,8 +100,10 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   const MpvLibrary* library_ = nullptr;
   mpv_handle* mpv_ = nullptr;
   mpv_render_context* renderer_ = nullptr;
+  std::unique_ptr<MpvFrameRenderer> frames_;
   std::atomic<bool> eventsPosted_{false};
-  std::atomic<bool> framePosted_{false};
+  // When the open clip loaded, for the trace.
+  std::chrono::steady_clock::time_point loadedAt_;
   VideoFrameSequence sequence_;
   QImage picture_{kPictureWidth, kPictureHeight, QImage::Format_RGBX8888};
   QPointer<VideoWidget> view_;

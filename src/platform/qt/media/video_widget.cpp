@@ -13,6 +13,7 @@ VideoWidget::VideoWidget(QWidget* parent) : QWidget(parent) {
 
 void VideoWidget::ShowFrame(const QImage& frame) {
   frame_ = frame;
+  framePainted_ = false;
   update();
 }
 
@@ -24,6 +25,8 @@ void VideoWidget::paintEvent(QPaintEvent*) {
   }
   painter.drawImage(rect(), frame_);
   MarkStartup("first picture");
+  if (!framePainted_) MarkPlayerStageAfter("first frame painted", "first frame drawn");
+  framePainted_ = true;
 }
 
 }  // namespace orvane::qt

@@ -21,6 +21,8 @@ class VideoWidget : public QWidget {
 
  private:
   QImage frame_;
+  // Whether frame_ has been painted since it was shown, for the trace.
+  bool framePainted_ = false;
 };
 
 }  // namespace orvane::qt

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/widgets/qt_mouse_button.h"
 #include "platform/qt/widgets/qt_picture.h"
 #include "platform/qt/basics/twips.h"
@@ -125,6 +126,7 @@ void SoftButtonWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void SoftButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+  MarkClick();
   button_.Released(MouseButtonOf(event->button()), rect().contains(event->position().toPoint())
                                                        ? ReleasedWhere::OverButton
                                                        : ReleasedWhere::Elsewhere);
