@@ -5,4 +5,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" test
 cd "$root/build/test"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Twice as many tests as cores: the end-to-end tests mostly wait for clips.
+ctest --output-on-failure -j "$(($(nproc) * 2))" --timeout 600
