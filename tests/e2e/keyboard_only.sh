@@ -48,8 +48,17 @@ focused() {
     [[ "$line" == "$look|"* ]] && { echo "${line#*|}"; return 0; }
   done
 }
-focused_button() { focused | cut -d'|' -f1; }
-focus_notice() { focused | cut -d'|' -f2-; }
+# Not in a pipeline: its subshells cannot reach the reader.
+focused_button() {
+  local answer
+  answer="$(focused)"
+  echo "${answer%%|*}"
+}
+focus_notice() {
+  local answer
+  answer="$(focused)"
+  echo "${answer#*|}"
+}
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 # The window that holds the keyboard, by its title.
 keyboard_window() { xdotool getwindowfocus getwindowname 2>/dev/null; }
@@ -66,8 +75,9 @@ wait_for_keyboard_in() {
 coproc focus_reader { exec /usr/bin/python3 "$work/focused.py" "$guide_pid" 2>/dev/null; }
 pids+=($focus_reader_PID)
 check "$manager: at start the guide holds the keyboard, on Overview" guide_has Overview
-# Faster clips, from the keyboard too.
-for _ in 1 2 3 4 5; do keys ctrl+alt+KP_Add; done
+# Clips at twice their speed, from the keyboard too: the guide takes the
+# speed key as it is let go with Ctrl and Alt still held.
+for _ in $(seq 10); do xdotool keydown ctrl+alt+KP_Add keyup KP_Add keyup ctrl+alt; done
 
 keys shift+Tab shift+Tab
 check "$manager: Shift+Tab reaches Play" guide_has Play
