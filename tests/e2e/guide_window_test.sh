@@ -39,8 +39,11 @@ check "the menu refuses while a clip plays" area_still "$menu_area"
 click pause
 check "pause holds the picture" area_still "$video_area"
 
+# Against the menu before the click: on a busy machine the slide can be over
+# before a first look after the click.
+menu_before="$(area_sum "$menu_area")"
 click connect
-check "Getting Connected slides its heading up" area_changes "$menu_area"
+check "Getting Connected slides its heading up" eval '[[ "$(area_sum "$menu_area")" != "$menu_before" ]]'
 check "its sub-menu then stands below the heading" area_still "$menu_area"
 [[ "$(area_sum "$menu_below_first")" != "$main_menu" ]] || fail "the main menu still shows"
 click connect-main-menu
