@@ -13,6 +13,9 @@ enum class InternetAccessAnswer : int32_t { None, HaveAccess, NoAccess, DontKnow
 
 class frmAskIntAcc {
  public:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
+
 
   // The window must outlive the form.
   explicit frmAskIntAcc(QuestionWindow& window) : window_(window) {}
@@ -24,9 +27,6 @@ class frmAskIntAcc {
   InternetAccessAnswer InternetAccess(int32_t lTop, int32_t lRight);
 
  private:
-  // The question's buttons, in the design's order.
-  enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
-
   QuestionWindow& window_;
   // Kept from one showing to the next.
   InternetAccessAnswer answer_ = InternetAccessAnswer::None;

@@ -10,6 +10,9 @@ namespace orvane {
 
 class frmMoreTests {
  public:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdYes, cmdNo };
+
   // The window must outlive the form.
   explicit frmMoreTests(QuestionWindow& window) : window_(window) {}
 
@@ -20,9 +23,6 @@ class frmMoreTests {
   bool MoreTests(int32_t lTop, int32_t lRight);
 
  private:
-  // The question's buttons, in the design's order.
-  enum Button : size_t { cmdYes, cmdNo };
-
   QuestionWindow& window_;
   bool answer_ = false;
 };

@@ -11,6 +11,9 @@ namespace orvane {
 
 class frmOfferISP {
  public:
+  // The question's buttons, in the design's order.
+  enum Button : size_t { cmdNow, cmdMoreAbout, cmdClose };
+
   // The window and the message boxes must outlive the form.
   frmOfferISP(QuestionWindow& window, MessageBoxes& boxes) : window_(window), boxes_(boxes) {}
 
@@ -22,9 +25,6 @@ class frmOfferISP {
   bool WouldLikeOurISP(int32_t lTop, int32_t lRight, bool& bMoreAbout);
 
  private:
-  // The question's buttons, in the design's order.
-  enum Button : size_t { cmdNow, cmdMoreAbout, cmdClose };
-
   QuestionWindow& window_;
   MessageBoxes& boxes_;
   bool answer_ = false;

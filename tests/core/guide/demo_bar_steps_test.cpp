@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/guide/frm_ask_int_acc.h"
+#include "core/guide/frm_more_tests.h"
+#include "core/guide/frm_offer_isp.h"
 #include "support/fake_guide.h"
 
 namespace orvane {
@@ -16,10 +19,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using test_support::FakeGuide;
 using Clips = std::vector<std::string>;
-
-constexpr size_t kHave = 0, kHaveNot = 1, kDontKnow = 2;
-constexpr size_t kNow = 0, kMoreAbout = 1, kClose = 2;
-constexpr size_t kContinue = 0, kNoMore = 1;
 
 class GuidedStepsTest : public ::testing::Test {
  protected:
@@ -126,7 +125,7 @@ TEST_F(GuidedStepsTest, HardwareWithoutDialUpNetworkingOnlySaysSo) {
 }
 
 TEST_F(GuidedStepsTest, ProviderAnsweredWithAccessWritesTheReportBeforeTheNextClip) {
-  guide_.questions.Press(kHave);
+  guide_.questions.Press(frmAskIntAcc::cmdYes);
   StartConnectSection(7);
   guide_.EndClip();
   EXPECT_TRUE(ReportWritten());
@@ -139,7 +138,7 @@ TEST_F(GuidedStepsTest, ProviderAnsweredWithAccessWritesTheReportBeforeTheNextCl
 }
 
 TEST_F(GuidedStepsTest, TheQuestionsStandBesideTheVideo) {
-  guide_.questions.Press(kHave);
+  guide_.questions.Press(frmAskIntAcc::cmdYes);
   StartConnectSection(7);
   guide_.EndClip();
   ASSERT_EQ(guide_.questions.showings.size(), 1u);
@@ -150,8 +149,8 @@ TEST_F(GuidedStepsTest, TheQuestionsStandBesideTheVideo) {
 }
 
 TEST_F(GuidedStepsTest, ProviderAnsweredWithoutAccessOffersFreeAccess) {
-  guide_.questions.Press(kHaveNot);
-  guide_.questions.Press(kClose);
+  guide_.questions.Press(frmAskIntAcc::cmdNo);
+  guide_.questions.Press(frmOfferISP::cmdClose);
   StartConnectSection(7);
   EXPECT_THAT(PlayThrough(), ElementsAre("getting connected ISP overview.", "getting connected ISP no."));
   EXPECT_THAT(guide_.questions.showings.size(), 2u);
@@ -164,8 +163,8 @@ TEST_F(GuidedStepsTest, ProviderAnsweredWithoutAccessOffersFreeAccess) {
 }
 
 TEST_F(GuidedStepsTest, FreeAccessNowRegistersTheReturnBeforeTheInstallerStarts) {
-  guide_.questions.Press(kHaveNot);
-  guide_.questions.Press(kNow);
+  guide_.questions.Press(frmAskIntAcc::cmdNo);
+  guide_.questions.Press(frmOfferISP::cmdNow);
   std::map<std::string, RunOnceCommand> runOnceAtStart;
   guide_.services.onStart = [&] { runOnceAtStart = guide_.registry.runOnce; };
   StartConnectSection(7);
@@ -181,9 +180,9 @@ TEST_F(GuidedStepsTest, FreeAccessNowRegistersTheReturnBeforeTheInstallerStarts)
 }
 
 TEST_F(GuidedStepsTest, MoreAboutFreeAccessThenCloseIsStoredAndStartsNothing) {
-  guide_.questions.Press(kHaveNot);
-  guide_.questions.Press(kMoreAbout);
-  guide_.questions.Press(kClose);
+  guide_.questions.Press(frmAskIntAcc::cmdNo);
+  guide_.questions.Press(frmOfferISP::cmdMoreAbout);
+  guide_.questions.Press(frmOfferISP::cmdClose);
   StartConnectSection(7);
   PlayThrough();
   EXPECT_EQ(guide_.AppData("FreeAccess"), "True");
@@ -194,8 +193,8 @@ TEST_F(GuidedStepsTest, MoreAboutFreeAccessThenCloseIsStoredAndStartsNothing) {
 
 TEST_F(GuidedStepsTest, AnInstallerThatCannotStartIsReported) {
   guide_.services.startFails = true;
-  guide_.questions.Press(kHaveNot);
-  guide_.questions.Press(kNow);
+  guide_.questions.Press(frmAskIntAcc::cmdNo);
+  guide_.questions.Press(frmOfferISP::cmdNow);
   StartConnectSection(7);
   PlayThrough();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
@@ -206,7 +205,7 @@ TEST_F(GuidedStepsTest, AnInstallerThatCannotStartIsReported) {
 }
 
 TEST_F(GuidedStepsTest, ProviderUnknownWithEntriesAndAWorkingLine) {
-  guide_.questions.Press(kDontKnow);
+  guide_.questions.Press(frmAskIntAcc::cmdDontKnow);
   guide_.registry.keys["RemoteAccess\\Addresses"] = {"Vantry"};
   guide_.http.result = true;
   StartConnectSection(7);
@@ -220,8 +219,8 @@ TEST_F(GuidedStepsTest, ProviderUnknownWithEntriesAndAWorkingLine) {
 }
 
 TEST_F(GuidedStepsTest, ProviderUnknownWithoutEntriesSkipsTheLineAndOffersFreeAccess) {
-  guide_.questions.Press(kDontKnow);
-  guide_.questions.Press(kClose);
+  guide_.questions.Press(frmAskIntAcc::cmdDontKnow);
+  guide_.questions.Press(frmOfferISP::cmdClose);
   guide_.http.result = true;
   StartConnectSection(7);
   EXPECT_THAT(PlayThrough(),
@@ -236,18 +235,18 @@ TEST_F(GuidedStepsTest, ProviderUnknownWithoutEntriesSkipsTheLineAndOffersFreeAc
 }
 
 TEST_F(GuidedStepsTest, ProviderUnknownWithAPhoneOverrideThatStays) {
-  guide_.questions.Press(kDontKnow);
+  guide_.questions.Press(frmAskIntAcc::cmdDontKnow);
   guide_.registry.keys["RemoteAccess\\Addresses"] = {"Vantry"};
   guide_.http.result = true;
   guide_.settings.Set("Force", "Phone", "False");
-  guide_.questions.Press(kClose);
+  guide_.questions.Press(frmOfferISP::cmdClose);
   StartConnectSection(7);
   EXPECT_EQ(PlayThrough().back(), "getting connected ISP dont know post NO part2.");
   EXPECT_TRUE(guide_.settings.Has("Force", "Phone"));
 }
 
 TEST_F(GuidedStepsTest, OptimisationWithMoreTests) {
-  guide_.questions.Press(kContinue);
+  guide_.questions.Press(frmMoreTests::cmdYes);
   guide_.modems.result = true;
   guide_.http.result = true;
   StartConnectSection(8);
@@ -262,7 +261,7 @@ TEST_F(GuidedStepsTest, OptimisationWithMoreTests) {
 }
 
 TEST_F(GuidedStepsTest, OptimisationWithoutDialUpNetworkingStillTestsTheRest) {
-  guide_.questions.Press(kContinue);
+  guide_.questions.Press(frmMoreTests::cmdYes);
   guide_.services.files.clear();
   StartConnectSection(8);
   PlayThrough();
@@ -273,7 +272,7 @@ TEST_F(GuidedStepsTest, OptimisationWithoutDialUpNetworkingStillTestsTheRest) {
 
 TEST_F(GuidedStepsTest, OptimisationWithoutMoreTestsEndsAtOnce) {
   guide_.settings.Set("AppData", "TestsDone", "TRUE");
-  guide_.questions.Press(kNoMore);
+  guide_.questions.Press(frmMoreTests::cmdNo);
   StartConnectSection(8);
   EXPECT_THAT(PlayThrough(), ElementsAre("welcome optimise done tests.", "well thats the, take 2.",
                                          "you'll see that some."));
@@ -304,7 +303,7 @@ TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) 
 TEST_F(GuidedStepsTest, ATestThatFailsStillGivesInputBackAndFindsNothing) {
   guide_.modems.fails = true;
   guide_.http.fails = true;
-  guide_.questions.Press(kContinue);
+  guide_.questions.Press(frmMoreTests::cmdYes);
   StartConnectSection(8);
   EXPECT_EQ(PlayThrough().back(), "IF you are happy.");
   EXPECT_TRUE(guide_.view.inputAllowed);

@@ -12,7 +12,6 @@ namespace {
 using test_support::MessageBoxRecorder;
 using test_support::ScriptedQuestionWindow;
 
-constexpr size_t kNow = 0, kMoreAbout = 1, kClose = 2;
 constexpr const char* kMoreAboutMessage =
     "An entry has been made in your Telvarro Report file. You can find this on your desktop.";
 
@@ -67,11 +66,15 @@ TEST(QuestionWindowsTest, FreeAccessAnswersAndRemembersTheAskForMore) {
     bool moreAbout;
     size_t messages;
   } cases[] = {
-      {"now alone", {kNow}, true, false, 0},
-      {"close alone", {kClose}, false, false, 0},
-      {"more about, then now", {kMoreAbout, kNow}, true, true, 1},
-      {"more about, then close", {kMoreAbout, kClose}, false, true, 1},
-      {"more about twice, then close", {kMoreAbout, kMoreAbout, kClose}, false, true, 2},
+      {"now alone", {frmOfferISP::cmdNow}, true, false, 0},
+      {"close alone", {frmOfferISP::cmdClose}, false, false, 0},
+      {"more about, then now", {frmOfferISP::cmdMoreAbout, frmOfferISP::cmdNow}, true, true, 1},
+      {"more about, then close", {frmOfferISP::cmdMoreAbout, frmOfferISP::cmdClose}, false, true, 1},
+      {"more about twice, then close",
+       {frmOfferISP::cmdMoreAbout, frmOfferISP::cmdMoreAbout, frmOfferISP::cmdClose},
+       false,
+       true,
+       2},
   };
   for (const auto& c : cases) {
     ScriptedQuestionWindow window;
@@ -95,18 +98,18 @@ TEST(QuestionWindowsTest, AskingForMoreRenamesTheCloseButtonUntilTheNextShowing)
   MessageBoxRecorder boxes;
   frmOfferISP form(window, boxes);
   bool moreAbout = false;
-  window.Press(kMoreAbout);
-  window.Press(kClose);
+  window.Press(frmOfferISP::cmdMoreAbout);
+  window.Press(frmOfferISP::cmdClose);
   form.WouldLikeOurISP(0, 0, moreAbout);
-  EXPECT_EQ(window.showings[0].finalCaptions[kClose], "&Close");
+  EXPECT_EQ(window.showings[0].finalCaptions[frmOfferISP::cmdClose], "&Close");
 
   // A later showing has the design's captions again, and the ask for more
   // made earlier in the run still counts whatever is pressed now.
-  window.Press(kClose);
+  window.Press(frmOfferISP::cmdClose);
   moreAbout = false;
   EXPECT_FALSE(form.WouldLikeOurISP(0, 0, moreAbout));
   EXPECT_TRUE(moreAbout);
-  EXPECT_EQ(window.showings[1].finalCaptions[kClose], "&Close - Not Interested In Free Access");
+  EXPECT_EQ(window.showings[1].finalCaptions[frmOfferISP::cmdClose], "&Close - Not Interested In Free Access");
 }
 
 }  // namespace
