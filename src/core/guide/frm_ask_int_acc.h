@@ -16,7 +16,6 @@ class frmAskIntAcc {
   // The question's buttons, in the design's order.
   enum Button : size_t { cmdYes, cmdNo, cmdDontKnow };
 
-
   // The window must outlive the form.
   explicit frmAskIntAcc(QuestionWindow& window) : window_(window) {}
 

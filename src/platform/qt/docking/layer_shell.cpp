@@ -175,10 +175,12 @@ bool LayerShell::eventFilter(QObject* watched, QEvent* event) {
       DestroyLayerSurface(surface);
       break;
     case QEvent::Enter:
-    case QEvent::Leave:
+    case QEvent::Leave: {
+      const LayerKeyboard before = LayerKeyboardFor(version_, surface.pointerInside);
       surface.pointerInside = event->type() == QEvent::Enter;
-      Apply(surface);
+      if (LayerKeyboardFor(version_, surface.pointerInside) != before) Apply(surface);
       break;
+    }
     case QEvent::PlatformSurface:
       // The role goes before the surface it belongs to.
       if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==

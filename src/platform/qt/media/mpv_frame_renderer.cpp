@@ -20,8 +20,8 @@ void MakeOpaque(QImage& picture) {
 }  // namespace
 
 MpvFrameRenderer::MpvFrameRenderer(const MpvLibrary& library, mpv_render_context* context, QSize size,
-                                   Drawn drawn)
-    : library_(library), context_(context), size_(size), drawn_(std::move(drawn)) {
+                                   PictureWaiting waiting)
+    : library_(library), context_(context), size_(size), waiting_(std::move(waiting)) {
   thread_ = std::thread([this] { Run(); });
   library_.renderContextSetUpdateCallback(context_, &MpvFrameRenderer::FrameReady, this);
 }
@@ -73,7 +73,18 @@ void MpvFrameRenderer::DrawFrame(std::chrono::steady_clock::time_point ready) {
   };
   library_.renderContextRender(context_, params);
   MakeOpaque(picture);
-  drawn_(std::move(picture), ready);
+  bool alreadyWaiting = false;
+  {
+    const std::lock_guard lock(mutex_);
+    alreadyWaiting = waitingPicture_.has_value();
+    waitingPicture_ = Picture{std::move(picture), ready};
+  }
+  if (!alreadyWaiting) waiting_();
+}
+
+std::optional<MpvFrameRenderer::Picture> MpvFrameRenderer::TakePicture() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(waitingPicture_, std::nullopt);
 }
 
 }  // namespace orvane::qt

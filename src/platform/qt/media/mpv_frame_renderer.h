@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct mpv_render_context;
@@ -22,15 +23,26 @@ struct MpvLibrary;
 class MpvFrameRenderer {
  public:
   // A frame drawn, and when mpv said it was ready (for the trace).
-  using Drawn = std::function<void(QImage picture, std::chrono::steady_clock::time_point ready)>;
+  struct Picture {
+    QImage image;
+    std::chrono::steady_clock::time_point ready;
+  };
+  // Called on the renderer's thread when a picture waits to be taken, once
+  // until it is: pictures drawn meanwhile replace it, so a busy UI thread
+  // takes only the newest.
+  using PictureWaiting = std::function<void()>;
 
-  // Draws each frame of the render context at that size and gives it to
-  // drawn, on the renderer's thread. The context must outlive the renderer.
-  MpvFrameRenderer(const MpvLibrary& library, mpv_render_context* context, QSize size, Drawn drawn);
-  // Stops drawing; drawn is not called again once it returns.
+  // Draws each frame of the render context at that size. The context must
+  // outlive the renderer.
+  MpvFrameRenderer(const MpvLibrary& library, mpv_render_context* context, QSize size,
+                   PictureWaiting waiting);
+  // Stops drawing; waiting is not called again once it returns.
   ~MpvFrameRenderer();
   MpvFrameRenderer(const MpvFrameRenderer&) = delete;
   MpvFrameRenderer& operator=(const MpvFrameRenderer&) = delete;
+
+  // The newest picture drawn, if one waits; any thread.
+  std::optional<Picture> TakePicture();
 
  private:
   static void FrameReady(void* renderer);
@@ -40,12 +52,13 @@ class MpvFrameRenderer {
   const MpvLibrary& library_;
   mpv_render_context* context_;
   QSize size_;
-  Drawn drawn_;
+  PictureWaiting waiting_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool frameReady_ = false;
   bool stopping_ = false;
   std::chrono::steady_clock::time_point readyAt_;
+  std::optional<Picture> waitingPicture_;
   std::thread thread_;
 };
 

@@ -111,12 +111,9 @@ void MpvVideoPlayer::Start() {
   library_->observeProperty(mpv_, TimePositionProperty, "time-pos", MPV_FORMAT_DOUBLE);
   library_->observeProperty(mpv_, EndReachedProperty, "eof-reached", MPV_FORMAT_FLAG);
   library_->observeProperty(mpv_, PausedProperty, "pause", MPV_FORMAT_FLAG);
-  frames_ = std::make_unique<MpvFrameRenderer>(
-      *library_, renderer_, picture_.size(), [this](QImage picture, std::chrono::steady_clock::time_point ready) {
-        QMetaObject::invokeMethod(
-            this, [this, picture = std::move(picture), ready]() mutable { ShowDrawnFrame(std::move(picture), ready); },
-            Qt::QueuedConnection);
-      });
+  frames_ = std::make_unique<MpvFrameRenderer>(*library_, renderer_, picture_.size(), [this] {
+    QMetaObject::invokeMethod(this, [this] { ShowDrawnFrame(); }, Qt::QueuedConnection);
+  });
   library_->setWakeupCallback(mpv_, &MpvVideoPlayer::WakeUp, this);
   // What was set before mpv ran.
   SetLooping(looping_);
@@ -303,15 +300,16 @@ void MpvVideoPlayer::RaiseEvents() {
   }
 }
 
-void MpvVideoPlayer::ShowDrawnFrame(QImage picture, std::chrono::steady_clock::time_point ready) {
+void MpvVideoPlayer::ShowDrawnFrame() {
+  std::optional<MpvFrameRenderer::Picture> drawn = frames_->TakePicture();
   // mpv draws the paused frame again when a clip replaces it: nothing new to show.
-  if (picture == picture_) return;
+  if (!drawn || drawn->image == picture_) return;
   // Frames handed over before the clip loaded were the clip before's.
-  if (ready >= loadedAt_) {
-    MarkPlayerStage("first frame handed over", ready);
+  if (drawn->ready >= loadedAt_) {
+    MarkPlayerStage("first frame handed over", drawn->ready);
     MarkPlayerStage("first frame drawn");
   }
-  picture_ = std::move(picture);
+  picture_ = std::move(drawn->image);
   ShowPicture();
   if (firstPictureDue_) {
     firstPictures_->Remember(*firstPictureDue_, picture_);

@@ -83,7 +83,8 @@ class MpvVideoPlayer : public QObject, public VideoPlayer {
   void HandleEvents();
   void HandleEvent(const mpv_event& event);
   void RaiseEvents();
-  void ShowDrawnFrame(QImage picture, std::chrono::steady_clock::time_point ready);
+  // Shows the newest picture the renderer drew, if it is new.
+  void ShowDrawnFrame();
   void ShowPicture();
   void ShowBlack();
   void JumpTo(int32_t frame, const char* flags);
