@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "core/basics/text_file.h"
@@ -24,14 +27,27 @@ std::optional<std::string> ReadSettingsText(const QString& path) {
   return ReadOwnFile(QFile::encodeName(path).toStdString(), kMaxTextFileBytes);
 }
 
-// Waits up to wait for an exclusive flock on an open descriptor.
+// Waits up to wait for an exclusive flock on an open descriptor. The wait
+// blocks in the kernel, which wakes the waiter as soon as the holder lets go;
+// polling would miss every short gap of a writer that locks again at once,
+// and give up while that writer goes on. A wait given up leaves its thread
+// blocked on a copy of the descriptor, whose close lets go of the lock it may
+// still get.
 bool LockWithin(int descriptor, std::chrono::milliseconds wait) {
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+  const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return false;
+  auto granted = std::make_shared<std::promise<bool>>();
+  std::future<bool> answer = granted->get_future();
+  std::thread([copy, granted] {
+    int result = 0;
+    do {
+      result = ::flock(copy, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    granted->set_value(result == 0);
+    ::close(copy);
+  }).detach();
+  return answer.wait_for(wait) == std::future_status::ready && answer.get();
 }
 
 // An advisory lock on a file beside the settings file, held while the file is
