@@ -47,6 +47,12 @@ const SoftButton* StepFocus(const std::vector<const SoftButton*>& order, const S
   return order[step == FocusStep::Next ? (index + 1) % count : (index + count - 1) % count];
 }
 
+const SoftButton* StepFocusInScene(const FocusScene& scene, FocusKeyMove move, const SoftButton* current) {
+  const std::array<std::span<SoftButton* const>, 2> groups{scene.menu, scene.transport};
+  const size_t groupCount = move.scope == FocusScope::MenuOnly ? 1 : 2;
+  return StepFocus(FocusOrder(std::span(groups).first(groupCount)), current, move.step);
+}
+
 FocusMove FocusOnEntry(const FocusScene& scene) {
   if (MenuWaits(scene) && TakesFocus(scene.pause)) return {scene.pause, FocusNotice::MenuWaits};
   return {FirstOfMenu(scene), FocusNotice::None};

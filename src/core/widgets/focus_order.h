@@ -13,6 +13,15 @@ namespace orvane {
 
 enum class FocusStep { Next, Previous };
 
+// The buttons a key steps the focus among.
+enum class FocusScope { MenuOnly, MenuAndTransport };
+
+struct FocusKeyMove {
+  FocusScope scope;
+  FocusStep step;
+  bool operator==(const FocusKeyMove&) const = default;
+};
+
 // The buttons that take the focus, in order: of each group the visible,
 // enabled buttons as they stand on the screen (top to bottom, and left to
 // right at one height), the groups one after the other in the order given.
@@ -52,6 +61,10 @@ struct FocusScene {
   // The open sub-menu's heading; null while the main menu shows.
   const SoftButton* heading = nullptr;
 };
+
+// The button a key's move lands on from current within the scene; null when
+// no button takes the focus.
+const SoftButton* StepFocusInScene(const FocusScene& scene, FocusKeyMove move, const SoftButton* current);
 
 // The way in (the guide starts, or the user calls it with its key): the
 // menu's first button, or Pause while the menu waits.

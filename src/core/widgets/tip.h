@@ -14,4 +14,8 @@ struct Tip {
   bool operator==(const Tip&) const = default;
 };
 
+// What a button with this tip says of itself to a screen reader: the message,
+// then the running time on a line of its own; lines end with LF.
+std::string TipDescription(const Tip& tip);
+
 }  // namespace orvane

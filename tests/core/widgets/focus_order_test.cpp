@@ -70,6 +70,21 @@ TEST_F(FocusOrderTest, StepsGoRoundAndStartAtAnEnd) {
   EXPECT_EQ(StepFocus({}, &menu_[1], FocusStep::Next), nullptr);
 }
 
+TEST_F(FocusOrderTest, AKeysMoveStaysInItsScope) {
+  const FocusKeyMove menuNext{FocusScope::MenuOnly, FocusStep::Next};
+  const FocusKeyMove menuBack{FocusScope::MenuOnly, FocusStep::Previous};
+  const FocusKeyMove allNext{FocusScope::MenuAndTransport, FocusStep::Next};
+  // The menu's last button goes round to its first, not on to the transport.
+  EXPECT_EQ(StepFocusInScene(Scene(), menuNext, &menu_[3]), &menu_[1]);
+  EXPECT_EQ(StepFocusInScene(Scene(), menuBack, &menu_[1]), &menu_[3]);
+  EXPECT_EQ(StepFocusInScene(Scene(), allNext, &menu_[3]), &transport_[2]);
+  // From the transport the menu's keys lead into the menu.
+  EXPECT_EQ(StepFocusInScene(Scene(), menuNext, &transport_[1]), &menu_[1]);
+  Wait();
+  menu_[3].SetEnabled(false);
+  EXPECT_EQ(StepFocusInScene(Scene(), menuNext, &transport_[1]), nullptr);
+}
+
 TEST_F(FocusOrderTest, TheWayInIsTheMenusFirstButtonOrPauseWhileTheMenuWaits) {
   EXPECT_EQ(FocusOnEntry(Scene()).target, &menu_[1]);
   EXPECT_EQ(FocusOnEntry(Scene()).notice, FocusNotice::None);

@@ -57,6 +57,12 @@ TEST(KeyTranslationTest, KeypadKeysAreKnownByTheKeyWhateverTheMapsUpperLevelsSay
        kShiftMaskCtrlAlt | keys::kShift},
       {"Ctrl+Alt+A", Qt::Key_A, kCtrlAlt, kLetterACode, 'a', 'A', kShiftMaskCtrlAlt},
       {"Escape", Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, keys::kEscape, 0},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, 23, 0xff09, keys::kTab, 0},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 23, 0xfe20, keys::kTab, keys::kShift},
+      {"Left", Qt::Key_Left, Qt::NoModifier, 113, 0xff51, keys::kLeft, 0},
+      {"Up", Qt::Key_Up, Qt::NoModifier, 111, 0xff52, keys::kUp, 0},
+      {"Right", Qt::Key_Right, Qt::NoModifier, 114, 0xff53, keys::kRight, 0},
+      {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, 116, 0xff54, keys::kDown, keys::kCtrl},
   };
   for (const Case& c : cases) {
     const QKeyEvent event(QEvent::KeyRelease, c.qtKey, c.modifiers, c.nativeKeyCode,

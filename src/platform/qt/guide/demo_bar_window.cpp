@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/guide/focus_keys.h"
+#include "core/guide/keys.h"
+#include "core/widgets/tip.h"
 #include "platform/qt/basics/startup_trace.h"
 #include "platform/qt/basics/twips.h"
 #include "platform/qt/guide/key_translation.h"
@@ -117,9 +120,8 @@ void DemoBarWindow::Show() {
   // The tips are registered by now: they describe their buttons.
   for (int index = 0; index < kMenuButtonCount; ++index) {
     if (const Tip* tip = tipWindow_.Core().TipFor(index)) {
-      QString description = QString::fromStdString(tip->Msg).replace("\r\n", "\n");
-      if (!tip->RunningTime.empty()) description += "\n" + QString::fromStdString(tip->RunningTime);
-      sbOptions_[static_cast<size_t>(index)]->setAccessibleDescription(description);
+      sbOptions_[static_cast<size_t>(index)]->setAccessibleDescription(
+          QString::fromStdString(TipDescription(*tip)));
     }
   }
   show();
@@ -215,13 +217,10 @@ void DemoBarWindow::paintEvent(QPaintEvent*) {
   afterFirstPaint_.clear();
 }
 
-bool DemoBarWindow::MoveFocus(FocusScope scope, FocusStep step) {
-  const FocusScene scene = Scene();
-  const std::array<std::span<SoftButton* const>, 2> groups{scene.menu, scene.transport};
-  const auto order = FocusOrder(std::span(groups).first(scope == FocusScope::MenuOnly ? 1 : 2));
-  SoftButtonWidget* target = WidgetOf(StepFocus(order, FocusedButton(), step));
+bool DemoBarWindow::MoveFocus(FocusKeyMove move) {
+  SoftButtonWidget* target = WidgetOf(StepFocusInScene(Scene(), move, FocusedButton()));
   if (target == nullptr) return false;
-  target->setFocus(step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  target->setFocus(move.step == FocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 
@@ -261,27 +260,18 @@ void DemoBarWindow::ApplyFocus(const FocusMove& move) {
 }
 
 bool DemoBarWindow::focusNextPrevChild(bool next) {
-  return MoveFocus(FocusScope::MenuAndTransport, next ? FocusStep::Next : FocusStep::Previous);
+  // Qt takes Tab and Shift+Tab for itself and asks here.
+  const auto move = FocusKeyMoveFor(keys::kTab, next ? 0 : keys::kShift);
+  return move && MoveFocus(*move);
 }
 
 void DemoBarWindow::keyPressEvent(QKeyEvent* event) {
-  // With Ctrl or Alt an arrow is another key, for the key handler.
-  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-    QWidget::keyPressEvent(event);
+  const GuideKey key = TranslateKey(*event, ServerFirstLevelKeysym);
+  if (const auto move = FocusKeyMoveFor(key.keyCode, key.shift)) {
+    MoveFocus(*move);
     return;
   }
-  switch (event->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-      MoveFocus(FocusScope::MenuOnly, FocusStep::Next);
-      return;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-      MoveFocus(FocusScope::MenuOnly, FocusStep::Previous);
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
+  QWidget::keyPressEvent(event);
 }
 
 void DemoBarWindow::keyReleaseEvent(QKeyEvent* event) {

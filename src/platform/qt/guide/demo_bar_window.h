@@ -81,9 +81,8 @@ class DemoBarWindow : public QWidget, public DemoBarView {
   QWidget& ControlWidget(WindowControl control) const;
   const QImage& SkinImage(SkinPicture picture) const;
   TwipSize TwipsOf(QSize pixels) const;
-  enum class FocusScope { MenuOnly, MenuAndTransport };
   // Moves the keyboard focus one button on; false when no button takes it.
-  bool MoveFocus(FocusScope scope, FocusStep step);
+  bool MoveFocus(FocusKeyMove move);
   FocusScene Scene() const;
   SoftButtonWidget* WidgetOf(const SoftButton* button) const;
   // The button the window's focus is on, also while a box holds the keyboard.

@@ -23,7 +23,16 @@ int16_t KeyCodeOf(const QKeyEvent& event, const FirstLevelKeysym& firstLevelKeys
     if (event.key() == Qt::Key_Plus) return keys::kKeypadPlus;
     if (event.key() == Qt::Key_Minus) return keys::kKeypadMinus;
   }
-  if (event.key() == Qt::Key_Escape) return keys::kEscape;
+  switch (event.key()) {
+    case Qt::Key_Escape: return keys::kEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::kTab;
+    case Qt::Key_Left: return keys::kLeft;
+    case Qt::Key_Up: return keys::kUp;
+    case Qt::Key_Right: return keys::kRight;
+    case Qt::Key_Down: return keys::kDown;
+    default: break;
+  }
   return static_cast<int16_t>(event.key() & 0x7fff);
 }
 

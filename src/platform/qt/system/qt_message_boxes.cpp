@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QMessageBox>
 
+#include "core/basics/line_breaks.h"
+
 namespace orvane::qt {
 namespace {
 
@@ -44,8 +46,7 @@ MessageBoxResult ResultOf(int button) {
 
 MessageBoxResult QtMessageBoxes::Show(const std::string& text, MessageBoxIcon icon,
                                       MessageBoxButtons buttons, const std::string& title) {
-  // Line ends come as CR LF, and once as LF CR; Qt breaks at the LF alone.
-  const QString lines = QString::fromStdString(text).remove('\r');
+  const QString lines = QString::fromStdString(ToolkitLineBreaks(text));
   QMessageBox box(IconOf(icon), QString::fromStdString(title), lines, ButtonsOf(buttons), owner_);
   box.setTextFormat(Qt::PlainText);
   // A message written in lines keeps them: the box widens to the longest

@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/tooltip_window.h"
 
+#include "core/basics/line_breaks.h"
 #include "platform/qt/widgets/sans_serif_font.h"
 #include "platform/qt/basics/twips.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kRunningTimePixels = 11;
 
 QString LabelText(const std::string& text) {
-  return QString::fromStdString(text).replace("\r\n", "\n");
+  return QString::fromStdString(ToolkitLineBreaks(text));
 }
 
 }  // namespace
