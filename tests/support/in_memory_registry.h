@@ -14,9 +14,10 @@ class InMemoryRegistry : public Registry {
  public:
   std::optional<std::vector<std::string>> ValueNames(RegistryHive,
                                                      const std::string& subKey) override {
-    const auto found = keys.find(subKey);
-    if (found == keys.end()) return std::nullopt;
-    return found->second;
+    for (const auto& [key, names] : keys) {
+      if (SameRegistryKey(key, subKey)) return names;
+    }
+    return std::nullopt;
   }
   bool WriteRunOnce(const std::string& name, const RunOnceCommand& command) override {
     if (runOnceFails) return false;

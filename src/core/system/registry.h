@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -20,6 +21,10 @@ enum class RegistryHive { CurrentUser };
 
 // The key whose value names are the dial-up connection entries.
 inline constexpr const char* kDialUpEntriesKey = "RemoteAccess\\Addresses";
+
+// Whether two names stand for the same key: the registry names its keys
+// without regard to letter case, so every registry compares them this way.
+bool SameRegistryKey(std::string_view a, std::string_view b);
 
 class Registry {
  public:

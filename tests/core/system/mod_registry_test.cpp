@@ -35,6 +35,15 @@ TEST(ModRegistryTest, EnumerateValueNamesNeverClearsFirst) {
   }
 }
 
+TEST(ModRegistryTest, KeysAreTheSameWhateverTheirLetterCase) {
+  EXPECT_TRUE(SameRegistryKey(kDialUpEntriesKey, "remoteaccess\\ADDRESSES"));
+  EXPECT_TRUE(SameRegistryKey("", ""));
+  EXPECT_FALSE(SameRegistryKey(kDialUpEntriesKey, "RemoteAccess\\Addresses\\"));
+  EXPECT_FALSE(SameRegistryKey(kDialUpEntriesKey, "RemoteAccess/Addresses"));
+  // Only A to Z fold: other letters are compared as written.
+  EXPECT_FALSE(SameRegistryKey("\xC3\x84", "\xC3\xA4"));
+}
+
 TEST(ModRegistryTest, RunOnceCommandWrittenTwiceLeavesTheSecond) {
   test_support::InMemoryRegistry registry;
   EXPECT_TRUE(AddRunOnceCommand(registry, "/opt/guide/orvane-guide", {}));

@@ -114,9 +114,7 @@ XdgRegistry::XdgRegistry(RegistryPaths paths) : paths_(std::move(paths)) {}
 
 std::optional<std::vector<std::string>> XdgRegistry::ValueNames(RegistryHive /*hive*/,
                                                                 const std::string& subKey) {
-  if (QString::fromStdString(subKey).compare(kDialUpEntriesKey, Qt::CaseInsensitive) != 0) {
-    return std::nullopt;
-  }
+  if (!SameRegistryKey(subKey, kDialUpEntriesKey)) return std::nullopt;
   const bool peers = QDir(paths_.pppPeers).exists();
   const bool connections = QDir(paths_.networkManagerConnections).exists();
   if (!peers && !connections) return std::nullopt;
