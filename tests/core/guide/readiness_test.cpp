@@ -30,6 +30,68 @@ struct Bench {
   Readiness readiness{{settings, registry, modems, http}};
 };
 
+// Every write and delete a whole round of tests and answers makes, in order:
+// the settings file keeps its keys in the order they were first written.
+TEST(ReadinessTest, ARoundOfTestsWritesTheSameKeysInTheSameOrder) {
+  struct RecordingStore : test_support::InMemorySettingsStore {
+    void SaveSetting(const std::string& application, const std::string& section,
+                     const std::string& key, const std::string& value) override {
+      writes.push_back(section + "/" + key + "=" + value);
+      InMemorySettingsStore::SaveSetting(application, section, key, value);
+    }
+    void DeleteSetting(const std::string& application, const std::string& section,
+                       const std::string& key) override {
+      writes.push_back("delete " + section + "/" + key);
+      InMemorySettingsStore::DeleteSetting(application, section, key);
+    }
+    std::vector<std::string> writes;
+  } settings;
+  test_support::InMemoryRegistry registry;
+  test_support::FakeModemDetector modems;
+  test_support::FakeHttpProbe http;
+  Readiness readiness{{settings, registry, modems, http}};
+  settings.Set("Force", "Modem", "FALSE");
+  settings.Set("Force", "Phone", "True");
+  settings.Set("Force", "ISP", "1");
+  modems.result = true;
+  modems.names = {"Acme V.90", "Other 56k"};
+  registry.keys["RemoteAccess\\Addresses"] = {"Vantry", "Other"};
+  http.result = true;
+
+  readiness.DetectModem();
+  readiness.DetectIsp();
+  readiness.TestPhoneLine();
+  readiness.ApplyModemOverride();
+  readiness.ApplyPhoneOverride();
+  readiness.ApplyIspOverride();
+  readiness.MarkTestsDone();
+  readiness.RecordOwnAccess();
+  readiness.RecordFreeAccessAnswer(true);
+  registry.keys.clear();
+  modems.result = false;
+  modems.names.clear();
+  http.result = false;
+  readiness.DetectModem();
+  readiness.DetectIsp();
+  readiness.TestPhoneLine();
+  readiness.RecordFreeAccessAnswer(false);
+
+  EXPECT_THAT(settings.writes,
+              ElementsAre("AppData/Modem=True", "AppData/Manu=Acme V.90", "AppData/ISP=Vantry",
+                          "AppData/Phone=True", "delete Force/Modem", "delete Force/ISP",
+                          "AppData/TestsDone=TRUE", "AppData/ISP=You said that you had internet access",
+                          "AppData/FreeAccess=True", "AppData/Modem=False", "AppData/Manu=",
+                          "AppData/ISP=You said that you had internet access", "AppData/Phone=False",
+                          "AppData/FreeAccess=False"));
+  const ReadinessResults& results = readiness.Results();
+  EXPECT_FALSE(results.ModemFound);
+  EXPECT_THAT(results.ModemNames, IsEmpty());
+  EXPECT_FALSE(results.PhoneWorking);
+  EXPECT_FALSE(results.IspFound);
+  EXPECT_THAT(results.IspNames, ElementsAre("You said that you had internet access"));
+  EXPECT_FALSE(results.MoreAboutFreeAccess);
+}
+
 TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
   const struct {
     const char* name;
