@@ -110,19 +110,14 @@ class DemoBar : private SectionMenuHost {
   void vid_PlaybackEnded();
 
   // Readiness tests and their stored results.
-  void DetectModem() { readiness_.DetectModem(); }
-  void DetectIsp() { readiness_.DetectIsp(); }
-  void TestPhoneLine() { readiness_.TestPhoneLine(); }
-  void ApplyModemOverride() { readiness_.ApplyModemOverride(); }
-  void ApplyPhoneOverride() { readiness_.ApplyPhoneOverride(); }
-  void ApplyIspOverride() { readiness_.ApplyIspOverride(); }
+  void DetectModem() { readiness_.Detect(ReadinessCheck::Modem); }
+  void DetectIsp() { readiness_.Detect(ReadinessCheck::Isp); }
+  void TestPhoneLine() { readiness_.Detect(ReadinessCheck::PhoneLine); }
+  void ApplyModemOverride() { readiness_.ApplyOverride(ReadinessCheck::Modem); }
+  void ApplyPhoneOverride() { readiness_.ApplyOverride(ReadinessCheck::PhoneLine); }
+  void ApplyIspOverride() { readiness_.ApplyOverride(ReadinessCheck::Isp); }
   void MarkTestsDone() { readiness_.MarkTestsDone(); }
   bool TestsAlreadyDone() const { return readiness_.TestsAlreadyDone(); }
-  std::string ModemInstalledText() const { return readiness_.ModemInstalledText(); }
-  std::string ModemModelText() const { return readiness_.ModemModelText(); }
-  std::string PhoneLineText() const { return readiness_.PhoneLineText(); }
-  std::string FreeAccessText() const { return readiness_.FreeAccessText(); }
-  std::string IspText() const { return readiness_.IspText(); }
 
   // The report page and the desktop shortcuts.
   void WriteReport() { report_.WriteReport(); }

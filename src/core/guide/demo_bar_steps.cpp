@@ -194,7 +194,7 @@ void DemoBar::OfferFreeAccess() {
     AddRunOnceReturn(ReturnSwitch::With);
     StartInstaller({"dornelisp", "ie5setup.exe"});
   }
-  readiness_.RecordFreeAccessAnswer(moreAbout);
+  readiness_.RecordAnswer(ReadinessCheck::FreeAccess, moreAbout);
   WriteReport();
   EnableMenu(true);
 }

@@ -57,15 +57,8 @@ void ReportWriter::WriteReport() {
   std::string page;
   for (std::string line :
        ReadTextLines(CdPath(services, mediaRoot, {"flash", "TelvarroToolkitReport.fla"}))) {
-    FillPlaceholders(line, [this](ReportText text) {
-      switch (text) {
-        case ReportText::ModemInstalled: return readiness_.ModemInstalledText();
-        case ReportText::ModemModel: return readiness_.ModemModelText();
-        case ReportText::PhoneLine: return readiness_.PhoneLineText();
-        case ReportText::FreeAccess: return readiness_.FreeAccessText();
-        case ReportText::Isp: return readiness_.IspText();
-      }
-      return std::string();
+    FillPlaceholders(line, [this](const ReadinessCheckRow& row, const ReportPlaceholder& placeholder) {
+      return readiness_.ReportText(row, placeholder);
     });
     page += line;
     page += kLineEnd;
