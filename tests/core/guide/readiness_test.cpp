@@ -38,7 +38,7 @@ struct Bench {
   test_support::InMemoryRegistry registry;
   test_support::FakeModemDetector modems;
   test_support::FakeHttpProbe http;
-  Readiness readiness{{settings, registry, modems, http}};
+  Readiness readiness{{.settings = settings, .registry = registry, .modems = modems, .http = http}};
 };
 
 // Every write and delete a whole round of tests and answers makes, in order:
@@ -60,7 +60,7 @@ TEST(ReadinessTest, ARoundOfTestsWritesTheSameKeysInTheSameOrder) {
   test_support::InMemoryRegistry registry;
   test_support::FakeModemDetector modems;
   test_support::FakeHttpProbe http;
-  Readiness readiness{{settings, registry, modems, http}};
+  Readiness readiness{{.settings = settings, .registry = registry, .modems = modems, .http = http}};
   settings.Set("Force", "Modem", "FALSE");
   settings.Set("Force", "Phone", "True");
   settings.Set("Force", "ISP", "1");
