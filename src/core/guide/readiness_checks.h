@@ -134,12 +134,13 @@ constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Every field a row needs for what it does is there, and nothing it cannot use.
+// Every field a row needs for what it does is there, and nothing it cannot
+// use. Whether it has a detection is the tests' to check: a function's
+// address is no constant for the sanitizers' build.
 constexpr bool Complete(const ReadinessCheckRow& row) {
   if (row.result == nullptr) return false;
   if ((row.names == nullptr) != row.nameKey.empty()) return false;
-  if (row.detect != nullptr && row.resultKey.empty() && row.nameKey.empty()) return false;
-  if (!row.overrideKey.empty() && row.detect == nullptr) return false;
+  if (!row.overrideKey.empty() && row.resultKey.empty() && row.nameKey.empty()) return false;
   if (!row.forcedName.empty() && (row.overrideKey.empty() || row.names == nullptr)) return false;
   if (row.names != nullptr && !row.overrideKey.empty() && row.forcedName.empty()) return false;
   const auto placeholders = ReportPlaceholdersOf(row);

@@ -103,6 +103,18 @@ TEST(ReadinessTest, ARoundOfTestsWritesTheSameKeysInTheSameOrder) {
   EXPECT_FALSE(results.MoreAboutFreeAccess);
 }
 
+// What the rows' static checks cannot see.
+TEST(ReadinessTest, OnlyAFoundResultIsDetectedAndOverriddenAndItIsStored) {
+  for (const ReadinessCheckRow& row : kReadinessChecks) {
+    const auto index = static_cast<int>(row.check);
+    if (row.detect == nullptr) {
+      EXPECT_TRUE(row.overrideKey.empty()) << "an answer is not forced: row " << index;
+    } else {
+      EXPECT_FALSE(row.resultKey.empty() && row.nameKey.empty()) << "what is found is stored: row " << index;
+    }
+  }
+}
+
 TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
   const struct {
     const char* name;
