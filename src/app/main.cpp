@@ -76,16 +76,28 @@ int main(int argc, char** argv) {
   // Not before the window is on the screen: while libmpv loads, no other
   // library can load and no thread can start, and showing a window does both.
   window.AfterFirstPaint([] { orvane::qt::MpvLibrary::LoadInBackground(); });
-  orvane::DemoBar demoBar({settings, services, registry, boxes, questions, modems, http, tests,
-                           window, docking->Ports(boxes), form},
+  orvane::DemoBar demoBar({.settings = settings,
+                           .services = services,
+                           .registry = registry,
+                           .boxes = boxes,
+                           .questions = questions,
+                           .modems = modems,
+                           .http = http,
+                           .tests = tests,
+                           .view = window,
+                           .docking = docking->Ports(boxes),
+                           .form = form},
                           window.Controls());
-  window.SetHandlers({[&demoBar] { demoBar.FormResize(); }, [&demoBar] { demoBar.FormPaint(); },
-                      [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },
-                      [&demoBar] {
-                        demoBar.FormUnload();
-                        // Queued: the window may unload before the loop has started.
-                        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-                      }});
+  window.SetHandlers(
+      {.resize = [&demoBar] { demoBar.FormResize(); },
+       .paint = [&demoBar] { demoBar.FormPaint(); },
+       .keyUp = [&demoBar](int16_t keyCode, int16_t shift) { demoBar.FormKeyUp(keyCode, shift); },
+       .unload =
+           [&demoBar] {
+             demoBar.FormUnload();
+             // Queued: the window may unload before the loop has started.
+             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+           }});
 
   const std::string commandLine = CommandLine(QApplication::arguments());
   if (orvane::Main(lock, boxes, demoBar, commandLine) == orvane::StartResult::Ended) return 0;

@@ -28,9 +28,26 @@ class TestPicture : public Picture {};
 }  // namespace
 
 FakeGuide::FakeGuide()
-    : bar({settings, services, registry, boxes, questions, modems, http, tests, view,
-           docking.Ports(boxes), docking.form},
-          {vid, scrolly, slider, Pointers(options), rewind, play, pause, tips, tmr}),
+    : bar({.settings = settings,
+           .services = services,
+           .registry = registry,
+           .boxes = boxes,
+           .questions = questions,
+           .modems = modems,
+           .http = http,
+           .tests = tests,
+           .view = view,
+           .docking = docking.Ports(boxes),
+           .form = docking.form},
+          {.vid = vid,
+           .scrolly = scrolly,
+           .slider = slider,
+           .sbOptions = Pointers(options),
+           .sbRewind = rewind,
+           .sbPlay = play,
+           .sbPause = pause,
+           .TipWindow = tips,
+           .tmr = tmr}),
       cdRoot_(WithTrailingSeparator((folder.Path() / "cd").string())) {
   view.onShow = [this] { bar.FormResize(); };
   view.onUnload = [this] { bar.FormUnload(); };

@@ -1,11 +1,13 @@
 // The readiness results and the report on fakes, with a CD of the report's
 // files (the template, the folder copied for the report) in a temporary
-// folder: for the tests of the report and of the owners that write it.
+// folder, forced as the CD's root: for the tests of the report and of the
+// owners that write it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/guide/media_root.h"
 #include "core/guide/readiness.h"
 #include "core/guide/report_writer.h"
 #include "support/fake_readiness.h"
@@ -31,13 +33,12 @@ class ReportOnFakes {
   MessageBoxRecorder boxes;
   FakeModemDetector modems;
   FakeHttpProbe http;
-  Readiness readiness{{settings, registry, modems, http}};
-  // Asks for the CD as the guide does, while its marker is missing.
-  ReportWriter report{{services, settings, boxes}, readiness, [this] { return LocateCd(); }};
+  Readiness readiness{{.settings = settings, .registry = registry, .modems = modems, .http = http}};
+  MediaRoot mediaRoot{{.settings = settings, .services = services, .boxes = boxes}};
+  ReportWriter report{
+      {.services = services, .settings = settings, .boxes = boxes}, readiness, mediaRoot};
 
  private:
-  std::string LocateCd();
-
   std::string cdRoot_ = (folder.Path() / "cd").string() + "/";
 };
 

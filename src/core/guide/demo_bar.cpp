@@ -2,12 +2,13 @@
 // dial-up prerequisite, and the wiring of the controls' events.
 #include "core/guide/demo_bar.h"
 
+#include <optional>
+
 #include "core/basics/letter_case.h"
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
 #include "core/basics/twips.h"
 #include "core/docking/app_bar_form.h"
-#include "core/guide/cd_path.h"
 #include "core/guide/clip_names.h"
 #include "core/guide/demo_bar_view.h"
 #include "core/media/scrolly.h"
@@ -16,8 +17,6 @@
 #include "core/system/globals.h"
 #include "core/system/message_boxes.h"
 #include "core/system/mod_registry.h"
-#include "core/system/settings_names.h"
-#include "core/system/settings_store.h"
 #include "core/widgets/frm_tooltip.h"
 #include "core/widgets/soft_button.h"
 
@@ -59,11 +58,20 @@ DemoBar::DemoBar(DemoBarPorts ports, DemoBarControls controls)
       askIntAcc_(ports.questions),
       offerIsp_(ports.questions, ports.boxes),
       moreTests_(ports.questions),
-      readiness_({ports.settings, ports.registry, ports.modems, ports.http}),
-      report_({ports.services, ports.settings, ports.boxes}, readiness_,
-              [this] { return LocateMediaRoot(); }),
-      menu_({ports.services, ports.view, ports.form, readiness_, report_, *this},
-            {controls.sbOptions, controls.tmr}),
+      readiness_({.settings = ports.settings,
+                  .registry = ports.registry,
+                  .modems = ports.modems,
+                  .http = ports.http}),
+      mediaRoot_({.settings = ports.settings, .services = ports.services, .boxes = ports.boxes}),
+      report_({.services = ports.services, .settings = ports.settings, .boxes = ports.boxes},
+              readiness_, mediaRoot_),
+      menu_({.services = ports.services,
+             .view = ports.view,
+             .form = ports.form,
+             .readiness = readiness_,
+             .report = report_,
+             .host = *this},
+            {.sbOptions = controls.sbOptions, .tmr = controls.tmr}),
       playerEvents_(std::make_unique<PlayerEvents>(*this)) {
   for (int16_t index = 0; index < kMenuButtonCount; ++index) {
     SoftButton& button = *controls_.sbOptions[static_cast<size_t>(index)];
@@ -81,18 +89,7 @@ DemoBar::DemoBar(DemoBarPorts ports, DemoBarControls controls)
 DemoBar::~DemoBar() { controls_.vid.RemoveListener(playerEvents_.get()); }
 
 bool DemoBar::Display(std::string_view commandLine) {
-  cdRootList_.Clear();
-  std::string forcedRoot =
-      ports_.settings.GetSetting(kSettingsApplication, kForceSection, kCdRootKey, "");
-  if (forcedRoot.empty()) {
-    forcedRoot = ports_.settings.GetSetting(kSettingsApplication, kForceSection, kCdDriveKey, "");
-    if (!forcedRoot.empty()) forcedRoot += std::string(":") + kPathSeparator;
-  }
-
-  if (!forcedRoot.empty()) {
-    cdRootList_.Add(forcedRoot);
-  } else if (!FindCdDrives(ports_.services, cdRootList_)) {
-    cdRootList_.Clear();
+  if (!mediaRoot_.FixCdRoots()) {
     ports_.boxes.Show("Unable to Establish CD drives. Please call for technical support.",
                       MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kGuideMessageTitle);
     return false;
@@ -109,11 +106,10 @@ bool DemoBar::Display(std::string_view commandLine) {
 void DemoBar::FormLoad() {
   RegisterTips();
 
-  playback_.PlaybackRate = 1000;
-  playback_.SectionActive = false;
+  playback_.Load();
   readiness_.ForgetModem();
-  playback_.TestRunning = false;
-  playback_.ClosingCredits = false;
+  steps_.TestRunning = false;
+  steps_.ClosingCredits = false;
 
   menu_.Load();
 
@@ -135,7 +131,9 @@ void DemoBar::FormLoad() {
 
   // The player takes a moment to start: the window shows first, with what
   // the player has of the introduction meanwhile.
-  if (const std::optional<std::string> root = FindMediaRoot()) controls_.vid.Cue(IntroductionClip(*root));
+  if (const std::optional<std::string> root = mediaRoot_.Find()) {
+    controls_.vid.Cue(IntroductionClip(*root));
+  }
   introductionDue_ = true;
   ports_.view.AfterFirstPaint([this] { OpenIntroduction(); });
 }
@@ -158,7 +156,7 @@ void DemoBar::FormUnload() {
   menu_.Unload();
   controls_.TipWindow.HideTip();
   playQueue_.Clear();
-  cdRootList_.Clear();
+  mediaRoot_.ForgetCdRoots();
   // The window is destroyed next: it gives its edge back first.
   AppBar.Detach();
 }
@@ -198,32 +196,8 @@ void DemoBar::AddRunOnceReturn(ReturnSwitch returnSwitch) {
                                                        : std::vector<std::string>{});
 }
 
-std::string DemoBar::IntroductionClip(const std::string& mediaRoot) {
-  return CdPath(mediaRoot, {"avis", "introduction.avi"});
-}
-
-std::optional<std::string> DemoBar::FindMediaRoot() {
-  for (int32_t i = 1; i <= cdRootList_.Count(); ++i) {
-    std::string root = cdRootList_.Item(i);
-    if (!ports_.services.FileExists(root + "ORVANE")) continue;
-    // The root found last is the first one tried next time.
-    if (i > 1) cdRootList_.MoveToFront(i);
-    return root;
-  }
-  return std::nullopt;
-}
-
-std::string DemoBar::LocateMediaRoot() {
-  for (;;) {
-    if (std::optional<std::string> root = FindMediaRoot()) return *std::move(root);
-    ports_.boxes.Show("Please replace the ORVANE CD and click OK.", MessageBoxIcon::Information,
-                      MessageBoxButtons::Ok, kGuideMessageTitle);
-  }
-}
-
-std::string DemoBar::CdPath(const std::string& mediaRoot,
-                            std::initializer_list<std::string_view> parts) {
-  return orvane::CdPath(ports_.services, mediaRoot, parts);
+std::string DemoBar::IntroductionClip(const std::string& root) {
+  return mediaRoot_.CdPath(root, {"avis", "introduction.avi"});
 }
 
 void DemoBar::ShowRunTimeError(const std::exception& error, const std::string& where) {

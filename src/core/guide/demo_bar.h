@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +18,11 @@
 #include "core/guide/frm_more_tests.h"
 #include "core/guide/demo_bar_state.h"
 #include "core/guide/frm_offer_isp.h"
+#include "core/guide/media_root.h"
+#include "core/guide/playback.h"
 #include "core/guide/readiness.h"
 #include "core/guide/report_writer.h"
 #include "core/guide/section_menu.h"
-#include "core/widgets/flasher.h"
 
 namespace orvane {
 
@@ -110,19 +110,14 @@ class DemoBar : private SectionMenuHost {
   void vid_PlaybackEnded();
 
   // Readiness tests and their stored results.
-  void DetectModem() { readiness_.DetectModem(); }
-  void DetectIsp() { readiness_.DetectIsp(); }
-  void TestPhoneLine() { readiness_.TestPhoneLine(); }
-  void ApplyModemOverride() { readiness_.ApplyModemOverride(); }
-  void ApplyPhoneOverride() { readiness_.ApplyPhoneOverride(); }
-  void ApplyIspOverride() { readiness_.ApplyIspOverride(); }
+  void DetectModem() { readiness_.Detect(ReadinessCheck::Modem); }
+  void DetectIsp() { readiness_.Detect(ReadinessCheck::Isp); }
+  void TestPhoneLine() { readiness_.Detect(ReadinessCheck::PhoneLine); }
+  void ApplyModemOverride() { readiness_.ApplyOverride(ReadinessCheck::Modem); }
+  void ApplyPhoneOverride() { readiness_.ApplyOverride(ReadinessCheck::PhoneLine); }
+  void ApplyIspOverride() { readiness_.ApplyOverride(ReadinessCheck::Isp); }
   void MarkTestsDone() { readiness_.MarkTestsDone(); }
   bool TestsAlreadyDone() const { return readiness_.TestsAlreadyDone(); }
-  std::string ModemInstalledText() const { return readiness_.ModemInstalledText(); }
-  std::string ModemModelText() const { return readiness_.ModemModelText(); }
-  std::string PhoneLineText() const { return readiness_.PhoneLineText(); }
-  std::string FreeAccessText() const { return readiness_.FreeAccessText(); }
-  std::string IspText() const { return readiness_.IspText(); }
 
   // The report page and the desktop shortcuts.
   void WriteReport() { report_.WriteReport(); }
@@ -133,14 +128,13 @@ class DemoBar : private SectionMenuHost {
   void CopyIspIcon() { report_.CopyIspIcon(); }
 
   // The CD root that holds the product's files, asking for the CD until one does.
-  std::string LocateMediaRoot();
-  // The same without asking: none when no CD root holds them now.
-  std::optional<std::string> FindMediaRoot();
+  std::string LocateMediaRoot() { return mediaRoot_.Locate(); }
 
   // State, for the window and for tests.
-  const OneBasedList<std::string>& CdRootListForTest() const { return cdRootList_; }
+  const OneBasedList<std::string>& CdRootListForTest() const { return mediaRoot_.CdRootsForTest(); }
   const OneBasedList<std::string>& PlayQueueForTest() const { return playQueue_; }
-  const PlaybackState& PlaybackForTest() const { return playback_; }
+  const Playback& PlaybackForTest() const { return playback_; }
+  const StepsState& StepsForTest() const { return steps_; }
   const MenuState& MenuForTest() const { return menu_.StateForTest(); }
   const ReadinessResults& ResultsForTest() const { return readiness_.Results(); }
   // The index of the heading's button, -1 while the main menu shows.
@@ -150,9 +144,7 @@ class DemoBar : private SectionMenuHost {
   }
 
  private:
-  // Clip playback. A section's clip gets a new flasher; the guided steps
-  // move on to the next queued clip with the same one.
-  enum class FlasherUse { New, Same };
+  // Clip playback.
   void PlayClip(FlasherUse flasherUse = FlasherUse::New);
   bool RequireSection();
   // The section is over: the transport refuses and the slider stops.
@@ -163,8 +155,6 @@ class DemoBar : private SectionMenuHost {
   void PlayQueued() override;
   // The close button: the credits at the first click, the end at the second.
   void Close(SoftButton& closeButton) override;
-  // A path on the CD, spelled as the CD spells it.
-  std::string CdPath(const std::string& mediaRoot, std::initializer_list<std::string_view> parts);
 
   // Transport.
   void Play();
@@ -201,7 +191,7 @@ class DemoBar : private SectionMenuHost {
   void HandleReturnSwitch(std::string_view commandLine);
   // The introduction clip, loaded for the transport, unless a section came first.
   void OpenIntroduction();
-  std::string IntroductionClip(const std::string& mediaRoot);
+  std::string IntroductionClip(const std::string& root);
   void CheckDialUpNetworking();
 
   // A failure inside a handler, which the guide reports and survives.
@@ -214,14 +204,13 @@ class DemoBar : private SectionMenuHost {
   frmOfferISP offerIsp_;
   frmMoreTests moreTests_;
   Readiness readiness_;
+  MediaRoot mediaRoot_;
   ReportWriter report_;
   SectionMenu menu_;
 
-  OneBasedList<std::string> cdRootList_;
   OneBasedList<std::string> playQueue_;
-  // The current clip's cues, replaced when a section starts a clip.
-  std::unique_ptr<Flasher> flasher_ = std::make_unique<Flasher>();
-  PlaybackState playback_;
+  Playback playback_;
+  StepsState steps_;
 
   // The player's listener, forwarding to the two handlers above.
   class PlayerEvents;

@@ -27,11 +27,11 @@ void DemoBar::tmr_Timer() {
 }
 
 void DemoBar::Close(SoftButton& closeButton) {
-  if (playback_.ClosingCredits) {
+  if (steps_.ClosingCredits) {
     ports_.view.Unload();
     return;
   }
-  playback_.ClosingCredits = true;
+  steps_.ClosingCredits = true;
   ReplaceQueue({clips::kCredits});
   // The button's second face says the guide is closing.
   closeButton.SetMouseOffPicture(closeButton.Highlight(1));

@@ -1,4 +1,4 @@
-// The state of the clip playback, the transport and the guided steps.
+// The guided steps' state; the clip playback's own is Playback (playback.h).
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,11 @@ namespace orvane {
 // entries and the line after "don't know", and all of them on request.
 enum class TestRun : int32_t { None, Hardware, FoundModem, IspDontKnow, MoreTests };
 
-// Clip playback, the transport and the guided steps.
-struct PlaybackState {
-  // From play until pause or the clip's end.
-  bool IsPlaying = false;
-  // From the first clip start until a section ends; the transport refuses before.
-  bool SectionActive = false;
+struct StepsState {
   // From the start of a test run until its tests finish; the test clip loops meanwhile.
   bool TestRunning = false;
   // The close button has started the credits.
   bool ClosingCredits = false;
-  // The frame of the next flash cue of the playing clip.
-  int32_t NextCueFrame = 0;
-  // Speed in thousandths of normal.
-  int32_t PlaybackRate = 1000;
   // The test run that the queued or playing test clip belongs to.
   TestRun GuideState = TestRun::None;
 };

@@ -20,7 +20,7 @@
 namespace orvane {
 void DemoBar::vid_PlaybackEnded() {
   if (!loaded_) return;
-  playback_.IsPlaying = false;
+  playback_.SetPlaying(false);
   controls_.scrolly.Finish();
   controls_.slider.Reset();
   controls_.slider.SetEnabled(false);
@@ -31,7 +31,7 @@ void DemoBar::vid_PlaybackEnded() {
     FollowFinishedClip(finished);
   } catch (const std::exception& error) {
     ShowRunTimeError(error, "vid_PlaybackEnded");
-    playback_.TestRunning = false;
+    steps_.TestRunning = false;
     AllowInput(true);
     EndSection();
   }
@@ -71,7 +71,7 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
     case FinishedClip::FoundModem:
       // The test clip plays once more, without a test.
       Enqueue(clips::kTestClip);
-      playback_.GuideState = TestRun::FoundModem;
+      steps_.GuideState = TestRun::FoundModem;
       PlayClip();
       AllowInput(false);
       AllowInput(true);
@@ -128,7 +128,7 @@ void DemoBar::AskForMoreTests() {
 }
 
 void DemoBar::FollowTestRun() {
-  switch (playback_.GuideState) {
+  switch (steps_.GuideState) {
     case TestRun::Hardware:
       ApplyModemOverride();
       Enqueue(readiness_.Results().ModemFound ? clips::kFoundModem1 : clips::kNoModem);
@@ -159,9 +159,9 @@ void DemoBar::FollowTestRun() {
 }
 
 void DemoBar::StartTestRun(TestRun run, std::function<void()> tests) {
-  playback_.TestRunning = true;
+  steps_.TestRunning = true;
   Enqueue(clips::kTestClip);
-  playback_.GuideState = run;
+  steps_.GuideState = run;
   // The test clip repeats until the tests are done.
   PlayClip();
   AllowInput(false);
@@ -179,7 +179,7 @@ void DemoBar::StartTestRun(TestRun run, std::function<void()> tests) {
 void DemoBar::FinishTestRun() {
   if (!loaded_) return;
   AllowInput(true);
-  playback_.TestRunning = false;
+  steps_.TestRunning = false;
   // The test clip ends after its current pass.
   controls_.vid.SetLooping(false);
   controls_.vid.Play();
@@ -194,13 +194,13 @@ void DemoBar::OfferFreeAccess() {
     AddRunOnceReturn(ReturnSwitch::With);
     StartInstaller({"dornelisp", "ie5setup.exe"});
   }
-  readiness_.RecordFreeAccessAnswer(moreAbout);
+  readiness_.RecordAnswer(ReadinessCheck::FreeAccess, moreAbout);
   WriteReport();
   EnableMenu(true);
 }
 
 void DemoBar::StartInstaller(std::initializer_list<std::string_view> pathOnCd) {
-  const std::string installer = CdPath(LocateMediaRoot(), pathOnCd);
+  const std::string installer = mediaRoot_.CdPath(mediaRoot_.Locate(), pathOnCd);
   if (ports_.services.StartProgram(installer, {})) return;
   ports_.boxes.Show("Unable to start " + installer + ". Please call for technical support.",
                     MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, kGuideMessageTitle);

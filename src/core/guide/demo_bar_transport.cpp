@@ -29,8 +29,8 @@ void DemoBar::sbPlay_Click() { Play(); }
 
 void DemoBar::Play() {
   if (!RequireSection()) return;
-  if (!playback_.ClosingCredits) EnableMenu(false);
-  playback_.IsPlaying = true;
+  if (!steps_.ClosingCredits) EnableMenu(false);
+  playback_.SetPlaying(true);
   controls_.vid.Play();
   controls_.scrolly.Start();
   controls_.slider.Start();
@@ -38,8 +38,8 @@ void DemoBar::Play() {
 
 void DemoBar::sbPause_Click() {
   if (!RequireSection()) return;
-  if (!playback_.ClosingCredits) EnableMenu(true);
-  playback_.IsPlaying = false;
+  if (!steps_.ClosingCredits) EnableMenu(true);
+  playback_.SetPlaying(false);
   controls_.vid.Pause();
   controls_.scrolly.Finish();
   controls_.slider.Finish();
@@ -48,9 +48,9 @@ void DemoBar::sbPause_Click() {
 void DemoBar::sbRewind_Click() {
   if (!RequireSection()) return;
   controls_.vid.Rewind();
-  playback_.NextCueFrame = flasher_->NextFlash(0);
+  playback_.SeekCues(0);
   controls_.scrolly.Reset();
-  if (playback_.IsPlaying) {
+  if (playback_.IsPlaying()) {
     controls_.vid.Play();
   } else {
     controls_.slider.Reset();
@@ -58,21 +58,21 @@ void DemoBar::sbRewind_Click() {
 }
 
 void DemoBar::Slider_Repositioned(int32_t lFrameNumber) {
-  playback_.NextCueFrame = flasher_->NextFlash(lFrameNumber);
+  playback_.SeekCues(lFrameNumber);
 }
 
 void DemoBar::FormKeyUp(int16_t KeyCode, int16_t Shift) {
   // Escape is the keyboard's pause.
   if (KeyCode == keys::kEscape && Shift == 0) {
-    if (playback_.IsPlaying) sbPause_Click();
+    if (playback_.IsPlaying()) sbPause_Click();
     return;
   }
   if (Shift != kShiftMaskCtrlAlt) return;
-  if (KeyCode == keys::kKeypadPlus) playback_.PlaybackRate += kRateStep;
-  if (KeyCode == keys::kKeypadMinus) playback_.PlaybackRate -= kRateStep;
-  controls_.vid.SetRate(RateForPlayer(playback_.PlaybackRate));
+  if (KeyCode == keys::kKeypadPlus) playback_.ChangeRate(kRateStep);
+  if (KeyCode == keys::kKeypadMinus) playback_.ChangeRate(-kRateStep);
+  controls_.vid.SetRate(RateForPlayer(playback_.PlaybackRate()));
   // A rate change may leave the player stopped.
-  if (playback_.IsPlaying) controls_.vid.Play();
+  if (playback_.IsPlaying()) controls_.vid.Play();
 }
 
 void DemoBar::EnableMenu(bool flag) { menu_.Enable(flag); }

@@ -1,12 +1,13 @@
-// The readiness tests and their stored results: is there a modem, are there
-// dial-up entries, does the telephone line work; the overrides that force a
+// The readiness tests and their stored results: is there a modem, does the
+// telephone line work, are there dial-up entries; the overrides that force a
 // result; the user's answers kept beside them; and the texts the report
-// shows, read afresh from the stored results.
+// shows, read afresh from the stored results. What each check finds, stores
+// and shows is its row in readiness_checks.h.
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "core/guide/readiness_checks.h"
 #include "core/guide/readiness_results.h"
 
 namespace orvane {
@@ -35,36 +36,26 @@ class Readiness {
   // The window's load: no modem is known until the test runs.
   void ForgetModem() { results_.ModemFound = false; }
 
-  // The tests; each stores what it found.
-  void DetectModem();
-  void DetectIsp();
-  void TestPhoneLine();
-
-  // A forced result from the "Force" section replaces the found one, not the stored one.
-  void ApplyModemOverride();
-  void ApplyPhoneOverride();
-  void ApplyIspOverride();
-
+  // A check's test; it stores what it found.
+  void Detect(ReadinessCheck check);
+  // A forced result from the "Force" section replaces the one found, not the
+  // stored one; for a check with an override key.
+  void ApplyOverride(ReadinessCheck check);
+  // The user's answer, for a check that is answered rather than found.
+  void RecordAnswer(ReadinessCheck check, bool answer);
   // The user said there is internet access already: that stands for the dial-up entries.
   void RecordOwnAccess();
-  // The user's answer to "more about free access".
-  void RecordFreeAccessAnswer(bool moreAbout);
 
   void MarkTestsDone();
   bool TestsAlreadyDone() const;
 
-  // The report's texts, from the stored results.
-  std::string ModemInstalledText() const;
-  std::string ModemModelText() const;
-  std::string PhoneLineText() const;
-  std::string FreeAccessText() const;
-  std::string IspText() const;
+  // What the report shows for one of the row's placeholders, from the stored results.
+  std::string ReportText(const ReadinessCheckRow& row, const ReportPlaceholder& placeholder) const;
 
  private:
-  void ApplyOverride(const char* key, bool& field, std::vector<std::string>* list,
-                     const char* forcedEntry);
-  bool StoredResultTrue(const char* key) const;
-  void Store(const char* key, const std::string& value);
+  bool StoredResultTrue(std::string_view key) const;
+  std::string Stored(std::string_view key, const std::string& defaultValue) const;
+  void Store(std::string_view key, const std::string& value);
 
   ReadinessPorts ports_;
   ReadinessResults results_;

@@ -42,10 +42,12 @@ void ReplaceAll(std::string& line, std::string_view placeholder,
 
 }  // namespace
 
-void FillPlaceholders(std::string& line, const std::function<std::string(ReportText)>& textOf) {
+void FillPlaceholders(std::string& line, const ReportTextOf& textOf) {
   try {
-    for (const ReportPlaceholder& placeholder : kReportPlaceholders) {
-      ReplaceAll(line, placeholder.text, [&] { return HtmlEscaped(textOf(placeholder.fill)); });
+    for (const ReadinessCheckRow& row : kReadinessChecks) {
+      for (const ReportPlaceholder& placeholder : ReportPlaceholdersOf(row)) {
+        ReplaceAll(line, placeholder.text, [&] { return HtmlEscaped(textOf(row, placeholder)); });
+      }
     }
   } catch (const std::exception&) {
     // The line is written with what was filled so far.

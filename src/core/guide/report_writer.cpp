@@ -4,7 +4,7 @@
 
 #include "core/basics/path.h"
 #include "core/basics/text_file.h"
-#include "core/guide/cd_path.h"
+#include "core/guide/media_root.h"
 #include "core/guide/readiness.h"
 #include "core/guide/report_template.h"
 #include "core/system/message_boxes.h"
@@ -33,21 +33,20 @@ std::string InternetShortcut(const std::string& url, const std::string& iconFile
 
 }  // namespace
 
-ReportWriter::ReportWriter(ReportWriterPorts ports, const Readiness& readiness,
-                           MediaRootLocator locateMediaRoot)
-    : ports_(ports), readiness_(readiness), locateMediaRoot_(std::move(locateMediaRoot)) {}
+ReportWriter::ReportWriter(ReportWriterPorts ports, const Readiness& readiness, MediaRoot& mediaRoot)
+    : ports_(ports), readiness_(readiness), mediaRoot_(mediaRoot) {}
 
 std::string ReportWriter::ReportFolder() {
   return ports_.services.ActualPath(JoinPath(ports_.services.ProgramFilesFolder(), "orvane"));
 }
 
 void ReportWriter::WriteReport() {
-  const std::string mediaRoot = locateMediaRoot_();
+  const std::string root = mediaRoot_.Locate();
   SystemServices& services = ports_.services;
   std::string reportFolder = ReportFolder();
   if (!services.FileExists(reportFolder)) {
     // The copy becomes the report folder, with the report's icon in it.
-    if (!services.CopyItem(CdPath(services, mediaRoot, {"ORVANE"}), reportFolder)) {
+    if (!services.CopyItem(mediaRoot_.CdPath(root, {"ORVANE"}), reportFolder)) {
       ShowReportFailure();
       return;
     }
@@ -56,16 +55,9 @@ void ReportWriter::WriteReport() {
 
   std::string page;
   for (std::string line :
-       ReadTextLines(CdPath(services, mediaRoot, {"flash", "TelvarroToolkitReport.fla"}))) {
-    FillPlaceholders(line, [this](ReportText text) {
-      switch (text) {
-        case ReportText::ModemInstalled: return readiness_.ModemInstalledText();
-        case ReportText::ModemModel: return readiness_.ModemModelText();
-        case ReportText::PhoneLine: return readiness_.PhoneLineText();
-        case ReportText::FreeAccess: return readiness_.FreeAccessText();
-        case ReportText::Isp: return readiness_.IspText();
-      }
-      return std::string();
+       ReadTextLines(mediaRoot_.CdPath(root, {"flash", "TelvarroToolkitReport.fla"}))) {
+    FillPlaceholders(line, [this](const ReadinessCheckRow& row, const ReportPlaceholder& placeholder) {
+      return readiness_.ReportText(row, placeholder);
     });
     page += line;
     page += kLineEnd;
@@ -114,7 +106,7 @@ void ReportWriter::CopyIspIcon() {
     if (!services.FileExists(reportFolder)) services.CreateFolder(reportFolder);
     const std::string icon = JoinPath(reportFolder, kProviderIcon);
     if (services.FileExists(icon)) return;
-    services.CopyItem(CdPath(services, locateMediaRoot_(), {"ORVANE", kProviderIcon}), icon);
+    services.CopyItem(mediaRoot_.CdPath(mediaRoot_.Locate(), {"ORVANE", kProviderIcon}), icon);
   } catch (const std::exception&) {
     // Without the icon the shortcut still works.
   }

@@ -3,11 +3,11 @@
 // on the desktop; and the shortcut to the maker's internet provider.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace orvane {
 
+class MediaRoot;
 class MessageBoxes;
 class Readiness;
 class SettingsStore;
@@ -22,11 +22,7 @@ struct ReportWriterPorts {
 
 class ReportWriter {
  public:
-  // The CD root that holds the product's files, asking for the CD until one does.
-  using MediaRootLocator = std::function<std::string()>;
-
-  ReportWriter(ReportWriterPorts ports, const Readiness& readiness,
-               MediaRootLocator locateMediaRoot);
+  ReportWriter(ReportWriterPorts ports, const Readiness& readiness, MediaRoot& mediaRoot);
 
   void WriteReport();
   void WriteReportShortcut(const std::string& reportFolder);
@@ -42,7 +38,7 @@ class ReportWriter {
 
   ReportWriterPorts ports_;
   const Readiness& readiness_;
-  MediaRootLocator locateMediaRoot_;
+  MediaRoot& mediaRoot_;
 };
 
 }  // namespace orvane

@@ -13,13 +13,8 @@ inline constexpr const char* kNetworkSection = "Network";
 // "Force": the CD's root as a whole path, or as a drive letter.
 inline constexpr const char* kCdRootKey = "CD*";
 inline constexpr const char* kCdDriveKey = "CD";
-// "Force" and "AppData": the three test results.
-inline constexpr const char* kModemKey = "Modem";
-inline constexpr const char* kPhoneKey = "Phone";
-inline constexpr const char* kIspKey = "ISP";
-// "AppData" only.
-inline constexpr const char* kModemNameKey = "Manu";
-inline constexpr const char* kFreeAccessKey = "FreeAccess";
+// The readiness checks' keys in "Force" and "AppData" are in their rows
+// (core/guide/readiness_checks.h). "AppData": the first tests are done.
 inline constexpr const char* kTestsDoneKey = "TestsDone";
 
 // "Network": the address the telephone-line test requests.

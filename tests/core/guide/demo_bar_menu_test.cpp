@@ -58,7 +58,7 @@ TEST_F(SectionMenuTest, EachButtonQueuesItsClipAndPlaysIt) {
     EXPECT_EQ(guide.Queue(), c.queue) << c.button;
     EXPECT_EQ(guide.OpenedClip(), c.queue.front()) << c.button;
     EXPECT_TRUE(guide.vid.Playing()) << c.button;
-    EXPECT_TRUE(guide.bar.PlaybackForTest().IsPlaying) << c.button;
+    EXPECT_TRUE(guide.bar.PlaybackForTest().IsPlaying()) << c.button;
     // While a clip plays only the close button can be used.
     EXPECT_EQ(guide.EnabledButtons(), (Buttons{4})) << c.button;
   }
@@ -200,7 +200,7 @@ TEST_F(SectionMenuTest, ReturningToTheMainMenuLeavesThePlayingClipAlone) {
 
 TEST_F(SectionMenuTest, TheCloseButtonStartsTheCreditsThenClosesAtTheSecondClick) {
   guide_.Click(4);
-  EXPECT_TRUE(guide_.bar.PlaybackForTest().ClosingCredits);
+  EXPECT_TRUE(guide_.bar.StepsForTest().ClosingCredits);
   EXPECT_THAT(guide_.Queue(), ElementsAre("credits."));
   EXPECT_EQ(guide_.OpenedClip(), "credits.");
   EXPECT_EQ(guide_.options[4].mouseOff, guide_.options[4].Highlight(1));

@@ -28,7 +28,7 @@ TEST_F(PlaybackTest, ACueFlashesItsButtonOnItsOwnFrame) {
   // A cue naming no button is skipped and holds the later ones back.
   guide_.vid.AdvanceFrames(19);
   EXPECT_EQ(guide_.options[2].flashes, 0);
-  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 50);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame(), 50);
 }
 
 TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {

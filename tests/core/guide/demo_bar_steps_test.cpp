@@ -56,7 +56,7 @@ class GuidedStepsTest : public ::testing::Test {
   // The section is over: nothing plays, the menu works, the transport refuses.
   void ExpectSectionEnded() {
     EXPECT_FALSE(guide_.vid.Playing());
-    EXPECT_FALSE(guide_.bar.PlaybackForTest().SectionActive);
+    EXPECT_FALSE(guide_.bar.PlaybackForTest().SectionActive());
     EXPECT_TRUE(guide_.options[5].Enabled());
     EXPECT_TRUE(guide_.view.inputAllowed);
   }
@@ -81,7 +81,7 @@ TEST_F(GuidedStepsTest, HardwareWithAModem) {
   EXPECT_EQ(guide_.AppData("TestsDone"), "TRUE");
   EXPECT_TRUE(ReportWritten());
   EXPECT_NE(Report().find("Acme V.90"), std::string::npos);
-  EXPECT_EQ(guide_.bar.PlaybackForTest().GuideState, TestRun::FoundModem);
+  EXPECT_EQ(guide_.bar.StepsForTest().GuideState, TestRun::FoundModem);
   ExpectSectionEnded();
 }
 
@@ -118,7 +118,7 @@ TEST_F(GuidedStepsTest, HardwareWithoutDialUpNetworkingOnlySaysSo) {
   EXPECT_EQ(guide_.tests.runs, 0);
   EXPECT_FALSE(guide_.vid.Playing());
   // The section stays on and the menu locked until the user pauses.
-  EXPECT_TRUE(guide_.bar.PlaybackForTest().SectionActive);
+  EXPECT_TRUE(guide_.bar.PlaybackForTest().SectionActive());
   EXPECT_FALSE(guide_.options[5].Enabled());
   guide_.pause.Click();
   EXPECT_TRUE(guide_.options[5].Enabled());
@@ -285,7 +285,7 @@ TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) 
   guide_.tests.holdFinish = true;
   StartConnectSection(6);
   guide_.EndClip();
-  EXPECT_TRUE(guide_.bar.PlaybackForTest().TestRunning);
+  EXPECT_TRUE(guide_.bar.StepsForTest().TestRunning);
   EXPECT_FALSE(guide_.view.inputAllowed);
   EXPECT_TRUE(guide_.vid.Looping());
   guide_.vid.AdvanceFrames(3 * FakeGuide::kClipFrames);
@@ -294,7 +294,7 @@ TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) 
 
   guide_.tests.FinishHeld();
   EXPECT_TRUE(guide_.view.inputAllowed);
-  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
+  EXPECT_FALSE(guide_.bar.StepsForTest().TestRunning);
   EXPECT_FALSE(guide_.vid.Looping());
   guide_.EndClip();
   EXPECT_EQ(guide_.OpenedClip(), "getting connected no modem.");
@@ -307,7 +307,7 @@ TEST_F(GuidedStepsTest, ATestThatFailsStillGivesInputBackAndFindsNothing) {
   StartConnectSection(8);
   EXPECT_EQ(PlayThrough().back(), "IF you are happy.");
   EXPECT_TRUE(guide_.view.inputAllowed);
-  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
+  EXPECT_FALSE(guide_.bar.StepsForTest().TestRunning);
   ExpectSectionEnded();
 }
 
@@ -317,7 +317,7 @@ TEST_F(GuidedStepsTest, AClipThatCannotBeOpenedEndsTheSectionWithAMessage) {
   guide_.EndClip();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].title, "Error 53 in vid_PlaybackEnded");
-  EXPECT_FALSE(guide_.bar.PlaybackForTest().TestRunning);
+  EXPECT_FALSE(guide_.bar.StepsForTest().TestRunning);
   ExpectSectionEnded();
 }
 

@@ -57,7 +57,7 @@ TEST_F(TransportTest, PauseUnlocksTheMenuAndPlayLocksItAgain) {
   PlayOverview();
   guide_.pause.Click();
   EXPECT_FALSE(guide_.vid.Playing());
-  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying());
   EXPECT_EQ(guide_.sliderView.lamp, Lamp::Red);
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   guide_.play.Click();
@@ -89,7 +89,7 @@ TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
   EXPECT_TRUE(guide_.vid.Playing());
   guide_.bar.FormKeyUp(keys::kEscape, 0);
   EXPECT_FALSE(guide_.vid.Playing());
-  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying);
+  EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying());
   EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   // Escape never sets the rate.
   EXPECT_THAT(guide_.vid.Calls().rates, IsEmpty());
@@ -116,16 +116,16 @@ TEST_F(TransportTest, ASliderMoveMakesTheNextCueTheFirstBeyondIt) {
   guide_.SetClip("introduction.", 700, "0:one\r\n300:two\r\n", "100:1\r\n450:2\r\n600:3\r\n");
   PlayOverview();
   guide_.bar.Slider_Repositioned(500);
-  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 600);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame(), 600);
   guide_.rewind.Click();
-  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame, 100);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame(), 100);
 }
 
 TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
   PlayOverview();
   const int playsBefore = guide_.vid.Calls().play;
   for (int k = 0; k < 3; ++k) guide_.bar.FormKeyUp(kKeypadPlus, kCtrlAlt);
-  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate, 1300);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate(), 1300);
   EXPECT_THAT(guide_.vid.Calls().rates, ElementsAre(1100, 1200, 1300));
   EXPECT_EQ(guide_.vid.Calls().play, playsBefore + 3);
 
@@ -138,7 +138,7 @@ TEST_F(TransportTest, SpeedKeysNeedExactlyCtrlAndAlt) {
 
 TEST_F(TransportTest, TheRateGoesDownToZeroAndBelowAndBeforeASectionIsOnlySent) {
   for (int k = 0; k < 10; ++k) guide_.bar.FormKeyUp(kKeypadMinus, kCtrlAlt);
-  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate, 0);
+  EXPECT_EQ(guide_.bar.PlaybackForTest().PlaybackRate(), 0);
   EXPECT_EQ(guide_.vid.Calls().rates.back(), 0);
   guide_.bar.FormKeyUp(kKeypadMinus, kCtrlAlt);
   EXPECT_EQ(guide_.vid.Calls().rates.back(), -100);

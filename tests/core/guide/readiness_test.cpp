@@ -16,6 +16,17 @@ using ::testing::IsEmpty;
 
 constexpr const char* kUnable = "Toolkit unable to detect this.";
 
+// What the report shows for the placeholder, found by its text among the rows.
+std::string ReportTextFor(const Readiness& readiness, std::string_view text) {
+  for (const ReadinessCheckRow& row : kReadinessChecks) {
+    for (const ReportPlaceholder& placeholder : ReportPlaceholdersOf(row)) {
+      if (placeholder.text == text) return readiness.ReportText(row, placeholder);
+    }
+  }
+  ADD_FAILURE() << "no check fills " << text;
+  return {};
+}
+
 // The tests on the in-memory store and the fake detectors.
 struct Bench {
   std::string AppData(const std::string& key) const {
@@ -27,8 +38,82 @@ struct Bench {
   test_support::InMemoryRegistry registry;
   test_support::FakeModemDetector modems;
   test_support::FakeHttpProbe http;
-  Readiness readiness{{settings, registry, modems, http}};
+  Readiness readiness{{.settings = settings, .registry = registry, .modems = modems, .http = http}};
 };
+
+// Every write and delete a whole round of tests and answers makes, in order:
+// the settings file keeps its keys in the order they were first written.
+TEST(ReadinessTest, ARoundOfTestsWritesTheSameKeysInTheSameOrder) {
+  struct RecordingStore : test_support::InMemorySettingsStore {
+    void SaveSetting(const std::string& application, const std::string& section,
+                     const std::string& key, const std::string& value) override {
+      writes.push_back(section + "/" + key + "=" + value);
+      InMemorySettingsStore::SaveSetting(application, section, key, value);
+    }
+    void DeleteSetting(const std::string& application, const std::string& section,
+                       const std::string& key) override {
+      writes.push_back("delete " + section + "/" + key);
+      InMemorySettingsStore::DeleteSetting(application, section, key);
+    }
+    std::vector<std::string> writes;
+  } settings;
+  test_support::InMemoryRegistry registry;
+  test_support::FakeModemDetector modems;
+  test_support::FakeHttpProbe http;
+  Readiness readiness{{.settings = settings, .registry = registry, .modems = modems, .http = http}};
+  settings.Set("Force", "Modem", "FALSE");
+  settings.Set("Force", "Phone", "True");
+  settings.Set("Force", "ISP", "1");
+  modems.result = true;
+  modems.names = {"Acme V.90", "Other 56k"};
+  registry.keys["RemoteAccess\\Addresses"] = {"Vantry", "Other"};
+  http.result = true;
+
+  readiness.Detect(ReadinessCheck::Modem);
+  readiness.Detect(ReadinessCheck::Isp);
+  readiness.Detect(ReadinessCheck::PhoneLine);
+  readiness.ApplyOverride(ReadinessCheck::Modem);
+  readiness.ApplyOverride(ReadinessCheck::PhoneLine);
+  readiness.ApplyOverride(ReadinessCheck::Isp);
+  readiness.MarkTestsDone();
+  readiness.RecordOwnAccess();
+  readiness.RecordAnswer(ReadinessCheck::FreeAccess, true);
+  registry.keys.clear();
+  modems.result = false;
+  modems.names.clear();
+  http.result = false;
+  readiness.Detect(ReadinessCheck::Modem);
+  readiness.Detect(ReadinessCheck::Isp);
+  readiness.Detect(ReadinessCheck::PhoneLine);
+  readiness.RecordAnswer(ReadinessCheck::FreeAccess, false);
+
+  EXPECT_THAT(settings.writes,
+              ElementsAre("AppData/Modem=True", "AppData/Manu=Acme V.90", "AppData/ISP=Vantry",
+                          "AppData/Phone=True", "delete Force/Modem", "delete Force/ISP",
+                          "AppData/TestsDone=TRUE", "AppData/ISP=You said that you had internet access",
+                          "AppData/FreeAccess=True", "AppData/Modem=False", "AppData/Manu=",
+                          "AppData/ISP=You said that you had internet access", "AppData/Phone=False",
+                          "AppData/FreeAccess=False"));
+  const ReadinessResults& results = readiness.Results();
+  EXPECT_FALSE(results.ModemFound);
+  EXPECT_THAT(results.ModemNames, IsEmpty());
+  EXPECT_FALSE(results.PhoneWorking);
+  EXPECT_FALSE(results.IspFound);
+  EXPECT_THAT(results.IspNames, ElementsAre("You said that you had internet access"));
+  EXPECT_FALSE(results.MoreAboutFreeAccess);
+}
+
+// What the rows' static checks cannot see.
+TEST(ReadinessTest, OnlyAFoundResultIsDetectedAndOverriddenAndItIsStored) {
+  for (const ReadinessCheckRow& row : kReadinessChecks) {
+    const auto index = static_cast<int>(row.check);
+    if (row.detect == nullptr) {
+      EXPECT_TRUE(row.overrideKey.empty()) << "an answer is not forced: row " << index;
+    } else {
+      EXPECT_FALSE(row.resultKey.empty() && row.nameKey.empty()) << "what is found is stored: row " << index;
+    }
+  }
+}
 
 TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
   const struct {
@@ -48,7 +133,7 @@ TEST(ReadinessTest, ModemDetectionStoresItsResultAndTheFirstName) {
     guide.modems.result = c.result;
     guide.modems.names = c.names;
     guide.modems.fillNames = c.fillNames;
-    guide.readiness.DetectModem();
+    guide.readiness.Detect(ReadinessCheck::Modem);
     EXPECT_EQ(guide.readiness.Results().ModemFound, c.result) << c.name;
     EXPECT_EQ(guide.AppData("Modem"), c.storedModem) << c.name;
     EXPECT_EQ(guide.AppData("Manu"), c.storedManu) << c.name;
@@ -80,7 +165,7 @@ TEST(ReadinessTest, ProviderDetectionListsTheDialUpEntries) {
     ReadinessResults before;
     before.IspNames = c.namesBefore;
     guide.readiness.SetResultsForTest(before);
-    guide.readiness.DetectIsp();
+    guide.readiness.Detect(ReadinessCheck::Isp);
     EXPECT_EQ(guide.readiness.Results().IspFound, c.found) << c.name;
     EXPECT_EQ(guide.readiness.Results().IspNames, c.namesAfter) << c.name;
     EXPECT_EQ(guide.AppData("ISP"), c.storedIsp) << c.name;
@@ -90,13 +175,13 @@ TEST(ReadinessTest, ProviderDetectionListsTheDialUpEntries) {
 TEST(ReadinessTest, PhoneLineTestRequestsTheAddressAndStoresTheAnswer) {
   Bench guide;
   guide.http.result = true;
-  guide.readiness.TestPhoneLine();
+  guide.readiness.Detect(ReadinessCheck::PhoneLine);
   EXPECT_TRUE(guide.readiness.Results().PhoneWorking);
   EXPECT_EQ(guide.AppData("Phone"), "True");
 
   guide.settings.Set("Network", "PhoneTestAddress", "http://127.0.0.1:8080/");
   guide.http.result = false;
-  guide.readiness.TestPhoneLine();
+  guide.readiness.Detect(ReadinessCheck::PhoneLine);
   EXPECT_FALSE(guide.readiness.Results().PhoneWorking);
   EXPECT_EQ(guide.AppData("Phone"), "False");
   EXPECT_THAT(guide.http.requests,
@@ -118,7 +203,7 @@ TEST(ReadinessTest, AnOverrideForcesTheResultOnceOrEveryTimeByItsLetterCase) {
     Bench guide;
     guide.settings.Set("AppData", "Modem", "False");
     if (*c.forced != '\0') guide.settings.Set("Force", "Modem", c.forced);
-    guide.readiness.ApplyModemOverride();
+    guide.readiness.ApplyOverride(ReadinessCheck::Modem);
     EXPECT_EQ(guide.readiness.Results().ModemFound, c.result) << c.forced;
     if (c.applied && c.result) {
       EXPECT_THAT(guide.readiness.Results().ModemNames, ElementsAre("Overridden modem detection"));
@@ -144,9 +229,9 @@ TEST(ReadinessTest, TheThreeOverridesShareTheRule) {
   guide.settings.Set("Force", "Modem", "maybe");
 
   for (int pass = 0; pass < 2; ++pass) {
-    guide.readiness.ApplyIspOverride();
-    guide.readiness.ApplyPhoneOverride();
-    guide.readiness.ApplyModemOverride();
+    guide.readiness.ApplyOverride(ReadinessCheck::Isp);
+    guide.readiness.ApplyOverride(ReadinessCheck::PhoneLine);
+    guide.readiness.ApplyOverride(ReadinessCheck::Modem);
   }
   EXPECT_THAT(guide.readiness.Results().IspNames, ElementsAre("Overridden ISP Detection"));
   EXPECT_FALSE(guide.readiness.Results().PhoneWorking);
@@ -156,7 +241,7 @@ TEST(ReadinessTest, TheThreeOverridesShareTheRule) {
   EXPECT_TRUE(guide.settings.Has("Force", "Modem"));
 
   guide.settings.Set("Force", "ISP", "0");
-  guide.readiness.ApplyIspOverride();
+  guide.readiness.ApplyOverride(ReadinessCheck::Isp);
   EXPECT_FALSE(guide.readiness.Results().IspFound);
   EXPECT_THAT(guide.readiness.Results().IspNames, IsEmpty());
 }
@@ -175,26 +260,27 @@ TEST(ReadinessTest, ReportTextsReadTheStoreAfresh) {
   const struct {
     const char* key;
     std::optional<std::string> stored;
-    std::string (Readiness::*text)() const;
+    const char* placeholder;
     const char* expected;
   } cases[] = {
-      {"Modem", "True", &Readiness::ModemInstalledText, "Toolkit has detected a modem"},
-      {"Modem", "-1", &Readiness::ModemInstalledText, "Toolkit has detected a modem"},
-      {"Modem", "yes", &Readiness::ModemInstalledText, "Toolkit has not detected a modem"},
-      {"Modem", std::nullopt, &Readiness::ModemInstalledText, "Toolkit has not detected a modem"},
-      {"Phone", "1", &Readiness::PhoneLineText, "Yes, your telephone line is working"},
-      {"Phone", "0", &Readiness::PhoneLineText, "No, your telephone line is not working"},
-      {"Phone", "yes", &Readiness::PhoneLineText, "No, your telephone line is not working"},
-      {"FreeAccess", "True", &Readiness::FreeAccessText, "Yes"},
-      {"FreeAccess", std::nullopt, &Readiness::FreeAccessText, "No"},
-      {"ISP", "Vantry", &Readiness::IspText, "Vantry"},
-      {"ISP", "", &Readiness::IspText, kUnable},
-      {"ISP", std::nullopt, &Readiness::IspText, kUnable},
+      {"Modem", "True", "***MODEM INSTALLED***", "Toolkit has detected a modem"},
+      {"Modem", "-1", "***MODEM INSTALLED***", "Toolkit has detected a modem"},
+      {"Modem", "yes", "***MODEM INSTALLED***", "Toolkit has not detected a modem"},
+      {"Modem", std::nullopt, "***MODEM INSTALLED***", "Toolkit has not detected a modem"},
+      {"Phone", "1", "***TELEPHONE LINE WORKING***", "Yes, your telephone line is working"},
+      {"Phone", "0", "***TELEPHONE LINE WORKING***", "No, your telephone line is not working"},
+      {"Phone", "yes", "***TELEPHONE LINE WORKING***", "No, your telephone line is not working"},
+      {"FreeAccess", "True", "***YES/NO***", "Yes"},
+      {"FreeAccess", std::nullopt, "***YES/NO***", "No"},
+      {"ISP", "Vantry", "***ISP***", "Vantry"},
+      {"ISP", "", "***ISP***", kUnable},
+      {"ISP", std::nullopt, "***ISP***", kUnable},
   };
   for (const auto& c : cases) {
     Bench guide;
     if (c.stored) guide.settings.Set("AppData", c.key, *c.stored);
-    EXPECT_EQ((guide.readiness.*c.text)(), c.expected) << c.key << "=" << c.stored.value_or("(none)");
+    EXPECT_EQ(ReportTextFor(guide.readiness, c.placeholder), c.expected)
+        << c.key << "=" << c.stored.value_or("(none)");
   }
 }
 
@@ -213,7 +299,7 @@ TEST(ReadinessTest, ModemModelNeedsAModemAndKeepsAnEmptyName) {
     Bench guide;
     if (c.modem) guide.settings.Set("AppData", "Modem", *c.modem);
     if (c.manu) guide.settings.Set("AppData", "Manu", *c.manu);
-    EXPECT_EQ(guide.readiness.ModemModelText(), c.expected);
+    EXPECT_EQ(ReportTextFor(guide.readiness, "***MODEM MANUFACTURER AND MODEL***"), c.expected);
   }
 }
 
@@ -222,13 +308,13 @@ TEST(ReadinessTest, TheUsersAnswersAreStoredBesideTheResults) {
   guide.readiness.RecordOwnAccess();
   EXPECT_THAT(guide.readiness.Results().IspNames, ElementsAre("You said that you had internet access"));
   EXPECT_EQ(guide.AppData("ISP"), "You said that you had internet access");
-  EXPECT_EQ(guide.readiness.IspText(), "You said that you had internet access");
+  EXPECT_EQ(ReportTextFor(guide.readiness, "***ISP***"), "You said that you had internet access");
 
   for (const bool moreAbout : {true, false}) {
-    guide.readiness.RecordFreeAccessAnswer(moreAbout);
+    guide.readiness.RecordAnswer(ReadinessCheck::FreeAccess, moreAbout);
     EXPECT_EQ(guide.readiness.Results().MoreAboutFreeAccess, moreAbout);
     EXPECT_EQ(guide.AppData("FreeAccess"), moreAbout ? "True" : "False");
-    EXPECT_EQ(guide.readiness.FreeAccessText(), moreAbout ? "Yes" : "No");
+    EXPECT_EQ(ReportTextFor(guide.readiness, "***YES/NO***"), moreAbout ? "Yes" : "No");
   }
 }
 

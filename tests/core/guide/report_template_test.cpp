@@ -3,19 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace orvane {
 namespace {
 
-// Fills with "<which>" texts and counts how often each was asked.
+// Fills with "T<n>" texts, n the placeholder's place in the filling order,
+// unless told otherwise, and counts how often each placeholder was asked for.
 struct CountingTexts {
-  std::string operator()(ReportText text) {
+  std::string operator()(const ReadinessCheckRow& /*row*/, const ReportPlaceholder& placeholder) {
+    const std::string text(placeholder.text);
     ++asked[text];
-    return texts.count(text) ? texts.at(text) : "T" + std::to_string(static_cast<int>(text));
+    if (texts.count(text) != 0) return texts.at(text);
+    for (size_t n = 0; n < kReportPlaceholders.size(); ++n) {
+      if (kReportPlaceholders[n].text == placeholder.text) return "T" + std::to_string(n);
+    }
+    return "unknown";
   }
-  std::map<ReportText, std::string> texts;
-  std::map<ReportText, int> asked;
+  std::map<std::string, std::string> texts;
+  std::map<std::string, int> asked;
 };
+
+TEST(ReportTemplateTest, ThePlaceholdersAreTheChecksInTheirOrder) {
+  std::vector<std::string_view> texts;
+  for (const ReportPlaceholder& placeholder : kReportPlaceholders) texts.push_back(placeholder.text);
+  EXPECT_EQ(texts, (std::vector<std::string_view>{"***MODEM INSTALLED***", "***MODEM MANUFACTURER AND MODEL***",
+                                                   "***TELEPHONE LINE WORKING***", "***YES/NO***", "***ISP***"}));
+}
 
 TEST(ReportTemplateTest, FillsEachPlaceholderFoundInAnyLetterCase) {
   const struct {
@@ -43,13 +59,13 @@ TEST(ReportTemplateTest, AsksOnlyForThePlaceholdersFound) {
   std::string line = "***ISP*** ***ISP*** ***MODEM MANUFACTURER AND MODEL***";
   CountingTexts texts;
   FillPlaceholders(line, std::ref(texts));
-  EXPECT_EQ(texts.asked, (std::map<ReportText, int>{{ReportText::ModemModel, 1}, {ReportText::Isp, 1}}));
+  EXPECT_EQ(texts.asked, (std::map<std::string, int>{{"***MODEM MANUFACTURER AND MODEL***", 1}, {"***ISP***", 1}}));
 }
 
 TEST(ReportTemplateTest, TextsGoIntoThePageAsText) {
   std::string line = "<b>***MODEM MANUFACTURER AND MODEL***</b>";
   CountingTexts texts;
-  texts.texts[ReportText::ModemModel] = "Acme & Sons <script>\"x\"'y'";
+  texts.texts["***MODEM MANUFACTURER AND MODEL***"] = "Acme & Sons <script>\"x\"'y'";
   FillPlaceholders(line, std::ref(texts));
   EXPECT_EQ(line, "<b>Acme &amp; Sons &lt;script&gt;&quot;x&quot;&#39;y&#39;</b>");
 }
@@ -57,16 +73,16 @@ TEST(ReportTemplateTest, TextsGoIntoThePageAsText) {
 TEST(ReportTemplateTest, ATextHoldingAPlaceholderIsNotFilledAgain) {
   std::string line = "***ISP***";
   CountingTexts texts;
-  texts.texts[ReportText::Isp] = "***isp***";
+  texts.texts["***ISP***"] = "***isp***";
   FillPlaceholders(line, std::ref(texts));
   EXPECT_EQ(line, "***isp***");
-  EXPECT_EQ(texts.asked[ReportText::Isp], 1);
+  EXPECT_EQ(texts.asked["***ISP***"], 1);
 }
 
 TEST(ReportTemplateTest, AFailingTextKeepsWhatWasFilledBefore) {
   std::string line = "***MODEM INSTALLED*** ***ISP***";
-  FillPlaceholders(line, [](ReportText text) -> std::string {
-    if (text == ReportText::Isp) throw std::runtime_error("no store");
+  FillPlaceholders(line, [](const ReadinessCheckRow& row, const ReportPlaceholder&) -> std::string {
+    if (row.check == ReadinessCheck::Isp) throw std::runtime_error("no store");
     return "modem";
   });
   EXPECT_EQ(line, "modem ***ISP***");

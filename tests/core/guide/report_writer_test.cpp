@@ -55,6 +55,34 @@ TEST_F(ReportTest, TheReportFolderComesFromTheCdAndThePageFromTheTemplate) {
                 folder + "/orvaneicon.ico\r\nIconIndex=0\r\n");
 }
 
+// Every placeholder, in any letter case, more than once, and in the texts of
+// the ones filled before it: the page byte for byte.
+TEST_F(ReportTest, EveryPlaceholderFilledInItsOrder) {
+  guide_.settings.Set("AppData", "Modem", "True");
+  guide_.settings.Set("AppData", "Manu", "***ISP*** <Acme>");
+  guide_.settings.Set("AppData", "Phone", "1");
+  guide_.settings.Set("AppData", "FreeAccess", "True");
+  guide_.settings.Set("AppData", "ISP", "***yes/no*** & Vantry");
+  WriteTemplate("<tr><td>***MODEM INSTALLED***</td><td>***Modem Manufacturer And Model***</td></tr>\r\n"
+                "<tr><td>***telephone line working***</td><td>***YES/NO*** ***yes/no***</td></tr>\r"
+                "<p>***ISP***, ***isp***</p>\r\n"
+                "<p>no placeholder</p>\r\n"
+                "***MODEM MANUFACTURER AND MODEL*** ***ISP*** ***YES/NO***\r\n"
+                "\r\n"
+                "***MODEM INSTALLED");
+
+  guide_.report.WriteReport();
+
+  EXPECT_EQ(Bytes(ReportFolder() / "TelvarroToolkitReport.htm"),
+            "<tr><td>Toolkit has detected a modem</td><td>***yes/no*** &amp; Vantry &lt;Acme&gt;</td></tr>\r\n"
+            "<tr><td>Yes, your telephone line is working</td><td>Yes Yes</td></tr>\r\n"
+            "<p>***yes/no*** &amp; Vantry, ***yes/no*** &amp; Vantry</p>\r\n"
+            "<p>no placeholder</p>\r\n"
+            "***yes/no*** &amp; Vantry &lt;Acme&gt; ***yes/no*** &amp; Vantry Yes\r\n"
+            "\r\n"
+            "***MODEM INSTALLED\r\n");
+}
+
 TEST_F(ReportTest, AnEmptyTemplateGivesAnEmptyPageAndTheShortcut) {
   WriteTemplate("");
   guide_.report.WriteReport();

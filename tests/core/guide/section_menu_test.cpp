@@ -89,8 +89,13 @@ class SectionMenuOnFakesTest : public ::testing::Test {
   RecordingHost host_;
   std::array<test_support::FakeSoftButton, kMenuButtonCount> buttons_;
   test_support::ManualTimer tmr_;
-  SectionMenu menu_{{services_, view_, form_, fakes_.readiness, fakes_.report, host_},
-                    {Pointers(), tmr_}};
+  SectionMenu menu_{{.services = services_,
+                     .view = view_,
+                     .form = form_,
+                     .readiness = fakes_.readiness,
+                     .report = fakes_.report,
+                     .host = host_},
+                    {.sbOptions = Pointers(), .tmr = tmr_}};
 };
 
 TEST_F(SectionMenuOnFakesTest, TheMainMenuShowsAtLoad) {

@@ -99,15 +99,15 @@ DemoBarWindow::~DemoBarWindow() {
 }
 
 DemoBarControls DemoBarWindow::Controls() {
-  return {vid_,
-          scrolly_.Core(),
-          slider_.Core(),
-          menuCores_,
-          sbRewind_.Core(),
-          sbPlay_.Core(),
-          sbPause_.Core(),
-          tipWindow_.Core(),
-          tmr_};
+  return {.vid = vid_,
+          .scrolly = scrolly_.Core(),
+          .slider = slider_.Core(),
+          .sbOptions = menuCores_,
+          .sbRewind = sbRewind_.Core(),
+          .sbPlay = sbPlay_.Core(),
+          .sbPause = sbPause_.Core(),
+          .TipWindow = tipWindow_.Core(),
+          .tmr = tmr_};
 }
 
 void DemoBarWindow::Load(const TwipRect& design) {
