@@ -73,6 +73,9 @@ void DemoBar::FollowFinishedClip(const std::string& finished) {
       Enqueue(clips::kTestClip);
       steps_.GuideState = TestRun::FoundModem;
       PlayClip();
+      // The test clip comes without its tests this time: the window is held
+      // as for a test run and let go at once, which hands the keyboard back
+      // as the end of a run does.
       AllowInput(false);
       AllowInput(true);
       return;
