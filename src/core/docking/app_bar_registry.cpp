@@ -10,11 +10,6 @@
 
 namespace orvane {
 
-namespace {
-constexpr AppBarPlace kEdges[] = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeTop,
-                                  AppBarPlace::EdgeRight, AppBarPlace::EdgeBottom};
-}  // namespace
-
 AppBarRegistry::AppBarRegistry(AppBarDesk& desk, AutoHideSlots& slots, Post post)
     : desk_(desk), slots_(slots), post_(std::move(post)) {}
 
@@ -67,7 +62,7 @@ AppBarPlace AppBarRegistry::PlaceAfterSetPos(WindowHandle window, AppBarPlace ed
   if (strut.depth > 0) return edge;
   // An auto-hide bar reserves nothing and names no edge of its own: it
   // stands on the edge whose slot it holds.
-  for (const AppBarPlace slot : kEdges) {
+  for (const AppBarPlace slot : kScreenEdges) {
     if (slots_.Holder(slot) == window) return slot;
   }
   return AppBarPlace::EdgeFloat;

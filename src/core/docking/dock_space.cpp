@@ -16,9 +16,6 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
           std::min(a.Bottom, b.Bottom)};
 }
 
-constexpr AppBarPlace kEdges[] = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeTop,
-                                  AppBarPlace::EdgeRight, AppBarPlace::EdgeBottom};
-
 bool LeftOrRight(AppBarPlace edge) {
   return edge == AppBarPlace::EdgeLeft || edge == AppBarPlace::EdgeRight;
 }
@@ -52,7 +49,7 @@ DeskSpace DeskSeenBy(WindowHandle bar, const DeskReading& reading, const EdgeDep
       kept[edge] = managerSpace[edge];
     }
   }
-  for (const AppBarPlace edge : kEdges) {
+  for (const AppBarPlace edge : kScreenEdges) {
     const int32_t depth = kept[static_cast<size_t>(edge)];
     if (depth > 0) desk.docks.push_back(WholeEdgeStrut(edge, depth, reading.screenWidth, reading.screenHeight));
   }

@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 
 constexpr WindowHandle kBar = 0x101;
 constexpr WindowHandle kOther = 0x102;
-constexpr PixelRect kScreen{0, 0, 1024, 768};
+constexpr PixelRect kFullScreen{0, 0, 1024, 768};
 
 struct Reservation {
   WindowHandle bar;
@@ -60,7 +60,7 @@ class AppBarRegistryTest : public ::testing::Test {
     return rect;
   }
   PixelRect Query(WindowHandle bar, AppBarPlace edge) {
-    PixelRect rect = kScreen;
+    PixelRect rect = kFullScreen;
     Send(AppBarMessageCode::QueryPos, bar, edge, &rect);
     return rect;
   }
@@ -119,7 +119,7 @@ TEST_F(AppBarRegistryTest, AWindowThatIsNoBarIsAnsweredButReservesNothing) {
   Send(AppBarMessageCode::SetPos, kBar, AppBarPlace::EdgeRight, &rect);
   EXPECT_EQ(rect, (PixelRect{0, 0, 974, 768}));
   EXPECT_THAT(desk_.reservations, IsEmpty());
-  EXPECT_EQ(Query(kOther, AppBarPlace::EdgeRight), kScreen);
+  EXPECT_EQ(Query(kOther, AppBarPlace::EdgeRight), kFullScreen);
 }
 
 TEST_F(AppBarRegistryTest, ThisProgramsBarsCountAsKeptHereNotAsTheDeskShowsThem) {
@@ -127,7 +127,7 @@ TEST_F(AppBarRegistryTest, ThisProgramsBarsCountAsKeptHereNotAsTheDeskShowsThem)
   // The desktop has not yet taken up the new strip, and still shows an old one.
   desk_.reading.strips = {{kBar, {AppBarPlace::EdgeRight, 300, 0, 767, true}}};
   EXPECT_EQ(Query(kOther, AppBarPlace::EdgeRight), (PixelRect{0, 0, 836, 768}));
-  EXPECT_EQ(Query(kBar, AppBarPlace::EdgeRight), kScreen);
+  EXPECT_EQ(Query(kBar, AppBarPlace::EdgeRight), kFullScreen);
 }
 
 TEST_F(AppBarRegistryTest, AChangeOfTheDeskReachesEachBarWhoseViewItChangesOnce) {
@@ -174,10 +174,10 @@ TEST_F(AppBarRegistryTest, OnEveryEdgeABarStandsBesideTheManagersOwnPanel) {
     };
     desk_.reading.workArea = c.besidePanel;
     send(AppBarMessageCode::New, {});
-    EXPECT_EQ(send(AppBarMessageCode::QueryPos, kScreen), c.besidePanel);
+    EXPECT_EQ(send(AppBarMessageCode::QueryPos, kFullScreen), c.besidePanel);
     EXPECT_EQ(send(AppBarMessageCode::SetPos, c.docked), c.docked);
     desk_.reading.workArea = c.besideBar;
-    EXPECT_EQ(send(AppBarMessageCode::QueryPos, kScreen), c.besidePanel) << static_cast<int>(c.edge);
+    EXPECT_EQ(send(AppBarMessageCode::QueryPos, kFullScreen), c.besidePanel) << static_cast<int>(c.edge);
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(AppBarRegistryTest, WhenTheDockBesideItQuitsABarGoesBackToTheEdge) {
   EXPECT_EQ(Dock(kBar, AppBarPlace::EdgeRight, {786, 0, 974, 768}), (PixelRect{786, 0, 974, 768}));
   desk_.reading.strips.clear();
   desk_.reading.workArea = {0, 0, 786, 768};
-  EXPECT_EQ(Query(kBar, AppBarPlace::EdgeRight), kScreen);
+  EXPECT_EQ(Query(kBar, AppBarPlace::EdgeRight), kFullScreen);
 }
 
 }  // namespace
