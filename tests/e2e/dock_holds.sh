@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The guide docked under window manager $1 on an Xorg dummy screen: it stands
-# clear of the space the manager's own panel and other docks reserve, goes
+# The guide docked under window manager $1 on an Xorg dummy screen: a bar on
+# each edge stands beside the manager's own panel and stays there once its
+# own strip is in the work area too; the guide stands clear of the space the
+# manager's own panel and other docks reserve, goes
 # back to the edge when its neighbour on the edge quits, follows changes of
 # the screen's size, is on every virtual desktop, stands where its strut says
 # at 144 and 192 dots an inch, and on two monitors of different heights stays
@@ -23,8 +25,28 @@ field() { echo "$1" | cut -d, -f"$2"; }
 
 # What the manager's own panel (icewm, jwm and fluxbox have one) leaves free.
 panel_area="$(work_area)"
+left="$(field "$panel_area" 1)"
 top="$(field "$panel_area" 2)"
+width="$(field "$panel_area" 3)"
 height="$(field "$panel_area" 4)"
+
+demo="${ORVANE_BUILD_DIR}/tools/dock-demo/dock-demo"
+for edge in left top right bottom; do
+  case "$edge" in
+    left) place="$left $top 188 $height" area="$((left + 188)),$top,$((width - 188)),$height" ;;
+    top) place="0 $top 1024 188" area="$left,$((top + 188)),$width,$((height - 188))" ;;
+    right) place="$((left + width - 188)) $top 188 $height" area="$left,$top,$((width - 188)),$height" ;;
+    bottom) place="0 $((top + height - 188)) 1024 188" area="$left,$top,$width,$((height - 188))" ;;
+  esac
+  "$demo" --caption "On the $edge" --edge "$edge" >/dev/null 2>&1 & demo_pid=$!; pids+=($demo_pid)
+  bar="$(first_window_named "On the $edge")"
+  wait_for_work_area "$area"
+  dock_wait_until "the work area did not settle with a bar on the $edge" work_area_settled
+  [[ "$(geometry "$bar")" == "$place" ]] || fail "on the $edge the bar stands at $(geometry "$bar"), not $place"
+  passed "$manager: a bar on the $edge edge stands at $place, beside the panel's space ($panel_area)"
+  close_and_wait "$demo_pid" "$bar"
+  wait_for_work_area "$panel_area"
+done
 
 dock_start_test_dock right 50
 wait_for_work_area "0,$top,974,$height"

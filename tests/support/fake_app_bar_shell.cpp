@@ -2,13 +2,13 @@
 #include "support/fake_app_bar_shell.h"
 
 #include <cassert>
-#include <optional>
-
-#include "core/docking/auto_hide_holder.h"
 
 namespace orvane::test_support {
 
 namespace {
+// The window that other programs' bars stand for.
+constexpr WindowHandle kOtherProgramsBar = 0xB0B;
+
 const char* Name(AppBarMessageCode message) {
   switch (message) {
     case AppBarMessageCode::New: return "ABM_NEW";
@@ -54,55 +54,18 @@ std::string DescribeAppBarMessage(AppBarMessageCode message, const AppBarData& b
 uint64_t FakeAppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
   assert(data.cbSize == 36 && data.uCallbackMessage == AppBarNotifyMessage);
   const AppBarData before = data;
-  uint64_t result = 0;
-  const auto edge = static_cast<AppBarPlace>(data.uEdge);
-  switch (message) {
-    case AppBarMessageCode::New:
-      result = reserved.emplace(data.hWnd, DockStrut{}).second ? 1 : 0;
-      break;
-    case AppBarMessageCode::Remove:
-      reserved.erase(data.hWnd);
-      result = 1;
-      break;
-    case AppBarMessageCode::QueryPos:
-      data.rc = FreeDockRect(data.rc, edge, DeskFor(data.hWnd));
-      break;
-    case AppBarMessageCode::SetPos:
-      data.rc = FreeDockRect(data.rc, edge, DeskFor(data.hWnd));
-      if (reserved.count(data.hWnd) != 0) {
-        reserved[data.hWnd] = StrutOfDockedRect(data.rc, edge, screenWidth, screenHeight);
-      }
-      break;
-    case AppBarMessageCode::GetAutoHideBar:
-      result = IsRealEdge(edge) ? autoHideBars[data.uEdge] : 0;
-      break;
-    case AppBarMessageCode::SetAutoHideBar: {
-      if (!IsRealEdge(edge)) break;
-      WindowHandle& holder = autoHideBars[data.uEdge];
-      const std::optional<WindowHandle> after =
-          AutoHideHolderAfter(holder, data.hWnd, data.lParam != kAppBarRelease);
-      if (!after) break;
-      holder = *after;
-      result = 1;
-      break;
-    }
-    case AppBarMessageCode::Activate:
-    case AppBarMessageCode::WindowPosChanged:
-      break;
-  }
+  const uint64_t result = registry_.Send(message, data);
   log_.push_back(DescribeAppBarMessage(message, before, data));
   return result;
 }
 
-DeskSpace FakeAppBarShell::DeskFor(WindowHandle window) const {
-  DeskSpace desk{screenWidth, screenHeight, {}, otherBars};
-  for (const auto& [bar, strut] : reserved) {
-    if (bar != window) desk.docks.push_back(strut);
-  }
-  return desk;
+DeskReading FakeAppBarShell::Read(WindowHandle) {
+  DeskReading reading{screenWidth, screenHeight, {}, {}, {}};
+  for (const DockStrut& strut : otherBars) reading.strips.push_back({kOtherProgramsBar, strut});
+  return reading;
 }
 
-PixelRect FakeAppBarShell::WorkArea() const { return WorkAreaLeftBy(DeskFor(0)); }
+PixelRect FakeAppBarShell::WorkArea() { return WorkAreaLeftBy(registry_.DeskOf(0)); }
 
 void FakeAppBarShell::AddOtherBar(AppBarPlace edge, int32_t depth) {
   otherBars.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));

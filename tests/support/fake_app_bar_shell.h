@@ -2,13 +2,11 @@
 // answers like a desktop with a configurable screen and other bars.
 #pragma once
 
-#include <array>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/docking/app_bar_shell.h"
-#include "core/docking/dock_space.h"
+#include "core/docking/app_bar_registry.h"
+#include "core/docking/program_auto_hide_slots.h"
 
 namespace orvane::test_support {
 
@@ -17,7 +15,10 @@ std::string DescribeAppBarMessage(AppBarMessageCode message, const AppBarData& b
                                   const AppBarData& after);
 std::string DescribeRect(const PixelRect& rect);
 
-class FakeAppBarShell : public AppBarShell {
+// The shell's bookkeeping on a fake desk: a screen, other programs' bars
+// and the auto-hide slots, all set by the test; reservations are the
+// bookkeeping's own.
+class FakeAppBarShell : public AppBarShell, private AppBarDesk {
  public:
   // log is shared with the other fakes so that one test sees their calls in order.
   explicit FakeAppBarShell(std::vector<std::string>& log) : log_(log) {}
@@ -25,7 +26,7 @@ class FakeAppBarShell : public AppBarShell {
   uint64_t Send(AppBarMessageCode message, AppBarData& data) override;
 
   // The screen minus the space other bars and the registered bars reserve.
-  PixelRect WorkArea() const;
+  PixelRect WorkArea();
   // Another program's bar that holds depth pixels along the whole of edge.
   void AddOtherBar(AppBarPlace edge, int32_t depth);
 
@@ -33,17 +34,17 @@ class FakeAppBarShell : public AppBarShell {
   int32_t screenHeight = 768;
   // Space that bars of other programs already hold.
   std::vector<DockStrut> otherBars;
-  // The auto-hide bar of each edge, 0 for none. Put another window here to
-  // make the shell refuse a claim on that edge.
-  std::array<WindowHandle, 4> autoHideBars{};
-  // Registered bars and the rectangle and edge each reserves.
-  std::map<WindowHandle, DockStrut> reserved;
+  // The auto-hide bar of each edge. Put another window here to make the
+  // shell refuse a claim on that edge.
+  ProgramAutoHideSlots autoHideSlots;
 
  private:
-  // The screen as window sees it: the other programs' bars and the other registered ones.
-  DeskSpace DeskFor(WindowHandle window) const;
+  DeskReading Read(WindowHandle bar) override;
+  void Reserve(WindowHandle, AppBarPlace, const DockStrut&) override {}
 
   std::vector<std::string>& log_;
+  // The fake desk tells no bar of changes.
+  AppBarRegistry registry_{*this, autoHideSlots, [](WindowHandle, uint32_t, uintptr_t, intptr_t) {}};
 };
 
 }  // namespace orvane::test_support

@@ -8,11 +8,6 @@
 
 namespace orvane {
 
-namespace {
-constexpr AppBarPlace kEdges[] = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeTop,
-                                  AppBarPlace::EdgeRight, AppBarPlace::EdgeBottom};
-}  // namespace
-
 TAppBar::TAppBar(AppBarPorts ports)
     : ports_(ports),
       screenWidth_(ports.windows.SystemMetric(SystemMetricIndex::ScreenWidth)),
@@ -45,7 +40,7 @@ uint64_t TAppBar::AppBarMessage(AppBarMessageCode message, int32_t edge, int32_t
 }
 
 AppBarPlace TAppBar::GetAutoHideEdge() {
-  for (const AppBarPlace edge : kEdges) {
+  for (const AppBarPlace edge : kScreenEdges) {
     if (AppBarMessage(AppBarMessageCode::GetAutoHideBar, static_cast<int32_t>(edge), 0) ==
         Window()) {
       return edge;

@@ -38,6 +38,10 @@ enum class AppBarPlace : int32_t {
   EdgeFloat = 5,  // a captioned window that reserves no desktop space
 };
 
+// The screen's four edges, in the order of their numbers.
+inline constexpr AppBarPlace kScreenEdges[] = {AppBarPlace::EdgeLeft, AppBarPlace::EdgeTop,
+                                               AppBarPlace::EdgeRight, AppBarPlace::EdgeBottom};
+
 // One of the screen's four edges: neither floating nor unregistered.
 constexpr bool IsRealEdge(AppBarPlace place) {
   return place >= AppBarPlace::EdgeLeft && place <= AppBarPlace::EdgeBottom;

@@ -2,7 +2,7 @@
 #include "core/docking/dock_space.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstddef>
 
 namespace orvane {
 
@@ -19,30 +19,39 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 bool LeftOrRight(AppBarPlace edge) {
   return edge == AppBarPlace::EdgeLeft || edge == AppBarPlace::EdgeRight;
 }
+
+// What the work area leaves out on each edge; nothing when none is published.
+EdgeDepths LeftOutBy(const DeskReading& reading) {
+  const PixelRect& area = reading.workArea;
+  if (area.Width() <= 0 || area.Height() <= 0) return {};
+  return {area.Left, area.Top, reading.screenWidth - area.Right, reading.screenHeight - area.Bottom};
+}
 }  // namespace
 
-DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight,
-                     std::vector<PixelRect> monitors, const std::vector<WindowStrip>& strips,
-                     const PixelRect& workArea) {
-  DeskSpace desk{screenWidth, screenHeight, std::move(monitors), {}};
-  std::vector<AppBarPlace> ownEdges;
-  for (const WindowStrip& strip : strips) {
-    if (strip.window == bar) {
-      ownEdges.push_back(strip.strut.edge);
-    } else {
+EdgeDepths ManagerSpaceIn(const DeskReading& reading) {
+  EdgeDepths space = LeftOutBy(reading);
+  for (const WindowStrip& strip : reading.strips) {
+    if (strip.strut.depth <= 0) continue;
+    int32_t& depth = space[static_cast<size_t>(strip.strut.edge)];
+    if (strip.strut.depth >= depth) depth = 0;
+  }
+  return space;
+}
+
+DeskSpace DeskSeenBy(WindowHandle bar, const DeskReading& reading, const EdgeDepths& managerSpace) {
+  DeskSpace desk{reading.screenWidth, reading.screenHeight, reading.monitors, {}};
+  EdgeDepths kept = LeftOutBy(reading);
+  for (const WindowStrip& strip : reading.strips) {
+    if (strip.window != bar) {
       desk.docks.push_back(strip.strut);
+    } else if (strip.strut.depth > 0) {
+      const auto edge = static_cast<size_t>(strip.strut.edge);
+      kept[edge] = managerSpace[edge];
     }
   }
-  if (workArea.Width() <= 0 || workArea.Height() <= 0) return desk;
-  const std::pair<AppBarPlace, int32_t> leftOut[] = {
-      {AppBarPlace::EdgeLeft, workArea.Left},
-      {AppBarPlace::EdgeTop, workArea.Top},
-      {AppBarPlace::EdgeRight, screenWidth - workArea.Right},
-      {AppBarPlace::EdgeBottom, screenHeight - workArea.Bottom}};
-  for (const auto& [edge, depth] : leftOut) {
-    if (depth > 0 && std::find(ownEdges.begin(), ownEdges.end(), edge) == ownEdges.end()) {
-      desk.docks.push_back(WholeEdgeStrut(edge, depth, screenWidth, screenHeight));
-    }
+  for (const AppBarPlace edge : kScreenEdges) {
+    const int32_t depth = kept[static_cast<size_t>(edge)];
+    if (depth > 0) desk.docks.push_back(WholeEdgeStrut(edge, depth, reading.screenWidth, reading.screenHeight));
   }
   return desk;
 }

@@ -3,6 +3,7 @@
 // as per-edge struts (X11) answer the shell's position requests with these.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,16 +37,35 @@ struct DeskSpace {
 struct WindowStrip {
   WindowHandle window = 0;
   DockStrut strut;
+  bool operator==(const WindowStrip&) const = default;
 };
 
+// What the desktop holds at one moment: the screen, its monitors, the strips
+// that windows hold and the work area the window manager publishes (empty:
+// none published).
+struct DeskReading {
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  std::vector<PixelRect> monitors;
+  std::vector<WindowStrip> strips;
+  PixelRect workArea;
+};
+
+// Depths by edge, in the order of the edges' numbers.
+using EdgeDepths = std::array<int32_t, 4>;
+
+// What the published work area leaves out on each edge beyond every strip
+// there: the space a window manager keeps for panels of its own that hold no
+// strut. 0 where the strips account for it or no work area is published.
+EdgeDepths ManagerSpaceIn(const DeskReading& reading);
+
 // The desk as bar sees it, from what the desktop holds: the strips of the
-// other windows, and, on the edges where bar holds none, the space the
-// published work area leaves out beyond them (some window managers keep
-// their own panels' space without a strut). On bar's own edges the work area
-// includes bar, so it does not count there. workArea empty: none published.
-DeskSpace DeskSeenBy(WindowHandle bar, int32_t screenWidth, int32_t screenHeight,
-                     std::vector<PixelRect> monitors, const std::vector<WindowStrip>& strips,
-                     const PixelRect& workArea);
+// other windows, and the space the window manager keeps on each edge for
+// panels of its own. Where bar holds no strip, that is all that the work area
+// leaves out beyond the strips; on bar's own edges the work area includes
+// bar, so managerSpace stands in for it there, as read while bar did not hold
+// the edge.
+DeskSpace DeskSeenBy(WindowHandle bar, const DeskReading& reading, const EdgeDepths& managerSpace);
 
 // Whether a window at rect stands against edge of the screen.
 bool StandsAgainst(const PixelRect& rect, AppBarPlace edge, int32_t screenWidth, int32_t screenHeight);

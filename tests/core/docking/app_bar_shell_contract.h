@@ -1,9 +1,8 @@
 // What every AppBarShell promises a bar, as one table of behaviours that runs
 // against any shell through a harness: the auto-hide slot of each edge, and
-// the space that position queries leave and reservations take. Each test
-// program includes this file from exactly one source file, defines
-// MakeShellHarness for its shell and instantiates the suite with
-// ORVANE_APP_BAR_SHELL_CONTRACT.
+// the space that position queries leave and reservations take. A test
+// program instantiates the suite once for each shell with
+// ORVANE_APP_BAR_SHELL_CONTRACT and a routine that makes that shell's harness.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,16 +26,18 @@ class AppBarShellHarness {
   virtual AppBarShell& ShellOf(WindowHandle bar) = 0;
   // Puts a bar's window at rect, as the bar does once it has its place.
   virtual void Place(WindowHandle bar, const PixelRect& rect) = 0;
-  // Another program's dock against edge, holding depth pixels along all of it.
+  // Another dock against edge, holding depth pixels along all of it: another
+  // program's, or, where programs cannot see each other's, one of this program's.
   virtual void AddOtherDock(AppBarPlace edge, int32_t depth) = 0;
 };
 
-// A fresh harness for each case; defined by the test program that runs the suite.
-std::unique_ptr<AppBarShellHarness> MakeShellHarness();
+// Makes a fresh harness for each case.
+using ShellHarnessMaker = std::unique_ptr<AppBarShellHarness> (*)();
 
 struct ShellContractCase {
   const char* name;
   void (*run)(AppBarShellHarness& harness);
+  ShellHarnessMaker makeHarness = nullptr;
 };
 
 inline void PrintTo(const ShellContractCase& c, std::ostream* out) { *out << c.name; }
@@ -135,25 +136,42 @@ inline void AnEmptyRectangleOrRemovalFreesTheStrip(AppBarShellHarness& h) {
   EXPECT_EQ(Query(h, second, AppBarPlace::EdgeLeft), kScreen);
 }
 
+inline void RemovalKeepsTheAutoHideSlotUntilItsRelease(AppBarShellHarness& h) {
+  const WindowHandle first = h.FirstBar();
+  const WindowHandle second = h.SecondBar();
+  const auto bottom = AppBarPlace::EdgeBottom;
+  using Code = AppBarMessageCode;
+  Dock(h, first, bottom, {0, 580, 1024, 768});
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, bottom, kAppBarClaim), 0u);
+  Send(h, Code::Remove, first, AppBarPlace::EdgeFloat);
+  EXPECT_EQ(Send(h, Code::GetAutoHideBar, second, bottom), first);
+  EXPECT_EQ(Send(h, Code::SetAutoHideBar, second, bottom, kAppBarClaim), 0u);
+  EXPECT_EQ(Query(h, second, bottom), kScreen) << "the strip goes with the removal";
+
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, first, bottom, kAppBarRelease), 0u);
+  EXPECT_NE(Send(h, Code::SetAutoHideBar, second, bottom, kAppBarClaim), 0u);
+}
+
 }  // namespace shell_contract
 
-inline const std::vector<ShellContractCase>& ShellContractCases() {
-#define ORVANE_SHELL_CONTRACT_CASE(name) {#name, shell_contract::name}
-  static const std::vector<ShellContractCase> kCases = {
+// The table, each case to run on the harnesses that makeHarness makes.
+inline std::vector<ShellContractCase> ShellContractCases(ShellHarnessMaker makeHarness) {
+#define ORVANE_SHELL_CONTRACT_CASE(name) {#name, shell_contract::name, makeHarness}
+  return {
       ORVANE_SHELL_CONTRACT_CASE(OneAutoHideBarPerEdge),
       ORVANE_SHELL_CONTRACT_CASE(NoAutoHideSlotOffTheEdges),
       ORVANE_SHELL_CONTRACT_CASE(QueriesStayClearOfOtherDocks),
       ORVANE_SHELL_CONTRACT_CASE(AReservationNarrowsOtherBarsOnly),
       ORVANE_SHELL_CONTRACT_CASE(AnEmptyRectangleOrRemovalFreesTheStrip),
+      ORVANE_SHELL_CONTRACT_CASE(RemovalKeepsTheAutoHideSlotUntilItsRelease),
   };
 #undef ORVANE_SHELL_CONTRACT_CASE
-  return kCases;
 }
 
 class AppBarShellContract : public ::testing::TestWithParam<ShellContractCase> {};
 
 TEST_P(AppBarShellContract, Holds) {
-  std::unique_ptr<AppBarShellHarness> harness = MakeShellHarness();
+  std::unique_ptr<AppBarShellHarness> harness = GetParam().makeHarness();
   GetParam().run(*harness);
 }
 
@@ -161,11 +179,12 @@ inline std::string ShellContractCaseName(const ::testing::TestParamInfo<ShellCon
   return info.param.name;
 }
 
-// Runs the whole table against the shells of MakeShellHarness; the suite's
-// name AppBarShellContract must be visible where this is used.
-#define ORVANE_APP_BAR_SHELL_CONTRACT(prefix)                                             \
-  INSTANTIATE_TEST_SUITE_P(prefix, AppBarShellContract,                                   \
-                           ::testing::ValuesIn(::orvane::test_support::ShellContractCases()), \
-                           ::orvane::test_support::ShellContractCaseName)
+// Runs the whole table against the shells of the harnesses makeHarness makes;
+// the suite's name AppBarShellContract must be visible where this is used.
+#define ORVANE_APP_BAR_SHELL_CONTRACT(prefix, makeHarness)                                      \
+  INSTANTIATE_TEST_SUITE_P(                                                                     \
+      prefix, AppBarShellContract,                                                              \
+      ::testing::ValuesIn(::orvane::test_support::ShellContractCases(makeHarness)),              \
+      ::orvane::test_support::ShellContractCaseName)
 
 }  // namespace orvane::test_support

@@ -84,7 +84,7 @@ TEST_F(AppBarTest, AttachRoundsTheFormsTwipsToFloatingPixels) {
 
 TEST_F(AppBarTest, AutoHideConflictIsShownOnceAndTheBarReservesItsSpace) {
   constexpr WindowHandle kOtherBar = 0x99;
-  shell_.autoHideBars[2] = kOtherBar;
+  shell_.autoHideSlots.holders[2] = kOtherBar;
   bar_.AutoHide = true;
   ExtendsAsGuide();
   ASSERT_EQ(boxes_.shown.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(AppBarTest, AutoHideConflictIsShownOnceAndTheBarReservesItsSpace) {
 
   bar_.UpdateBar();
   EXPECT_EQ(boxes_.shown.size(), 1u);
-  EXPECT_EQ(shell_.autoHideBars[2], kOtherBar);
+  EXPECT_EQ(shell_.autoHideSlots.holders[2], kOtherBar);
 }
 
 TEST_F(AppBarTest, AutoHideTakesEffectAtUpdateBarAndReservesNothing) {
@@ -114,7 +114,7 @@ TEST_F(AppBarTest, AutoHideTakesEffectAtUpdateBarAndReservesNothing) {
   // Not yet shown: hidden with two border widths on the screen.
   EXPECT_EQ(windows_.windowRect, (PixelRect{1022, 0, 1210, 768}));
   EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 1024, 768}));
-  EXPECT_EQ(shell_.autoHideBars[2], FakeWindowApi::kWindow);
+  EXPECT_EQ(shell_.autoHideSlots.holders[2], FakeWindowApi::kWindow);
 }
 
 struct AutoHidePlace {
@@ -181,9 +181,9 @@ TEST_F(AppBarTest, QueryDockedRectAsksTheShellUnlessAutoHide) {
 
 TEST_F(AppBarTest, GetAutoHideEdgeFindsTheFirstEdgeThisWindowHolds) {
   bar_.Extends(form_);
-  shell_.autoHideBars = {0x99, FakeWindowApi::kWindow, FakeWindowApi::kWindow, 0};
+  shell_.autoHideSlots.holders = {0x99, FakeWindowApi::kWindow, FakeWindowApi::kWindow, 0};
   EXPECT_EQ(bar_.GetAutoHideEdge(), AppBarPlace::EdgeTop);
-  shell_.autoHideBars = {0x99, 0, 0, 0};
+  shell_.autoHideSlots.holders = {0x99, 0, 0, 0};
   EXPECT_EQ(bar_.GetAutoHideEdge(), AppBarPlace::EdgeNone);
 }
 
@@ -213,7 +213,7 @@ TEST_F(AppBarTest, DetachGivesTheEdgeBackAndUpdateBarRemovesAgain) {
               ElementsAre("ABM_SETAUTOHIDEBAR 2 FALSE", "ABM_REMOVE 5",
                           "SetWindowPos HWND_NOTOPMOST flags 0x13", "ABM_ACTIVATE 5"));
   EXPECT_EQ(shell_.WorkArea(), (PixelRect{0, 0, 1024, 768}));
-  EXPECT_EQ(shell_.autoHideBars[2], 0u);
+  EXPECT_EQ(shell_.autoHideSlots.holders[2], 0u);
   EXPECT_EQ(windows_.procedure, &windows_.ownProcedure);
 
   log_.clear();

@@ -92,13 +92,31 @@ TEST(DockSpaceTest, ABarSeesTheOthersStripsAndTheWorkAreaOffItsOwnEdges) {
       {kBar, {AppBarPlace::EdgeRight, 188, 0, 767, true}},
       {9, {AppBarPlace::EdgeTop, 20, 0, 1023, true}}};
   // The work area also leaves out 25 pixels at the bottom, and the bar's own 188 on the right.
-  const DeskSpace desk = DeskSeenBy(kBar, 1024, 768, {}, strips, {0, 20, 836, 743});
+  const DeskSpace desk = DeskSeenBy(kBar, {1024, 768, {}, strips, {0, 20, 836, 743}}, {});
   EXPECT_EQ(desk.docks, (std::vector<DockStrut>{{AppBarPlace::EdgeTop, 20, 0, 1023, true},
                                                {AppBarPlace::EdgeTop, 20, 0, 1023, true},
                                                {AppBarPlace::EdgeBottom, 25, 0, 1023, true}}));
   EXPECT_EQ(FreeDockRect(kScreen, AppBarPlace::EdgeRight, desk), (PixelRect{0, 20, 1024, 743}));
   // Another bar sees the first one's strip, and no work area when none is published.
-  EXPECT_EQ(DeskSeenBy(3, 1024, 768, {}, strips, {}).docks.size(), 2u);
+  EXPECT_EQ(DeskSeenBy(3, {1024, 768, {}, strips, {}}, {}).docks.size(), 2u);
+}
+
+TEST(DockSpaceTest, OnItsOwnEdgeABarKeepsClearOfTheManagersSpaceAsReadBefore) {
+  constexpr WindowHandle kBar = 7;
+  // A bar on the bottom, beside a 25 px panel that holds no strut: the work
+  // area leaves out the bar's strip, which hides the panel.
+  const DeskReading reading{1024, 768, {}, {{kBar, {AppBarPlace::EdgeBottom, 213, 0, 1023, false}}},
+                            {0, 0, 1024, 555}};
+  const DeskSpace desk = DeskSeenBy(kBar, reading, {0, 0, 0, 25});
+  EXPECT_EQ(desk.docks, (std::vector<DockStrut>{{AppBarPlace::EdgeBottom, 25, 0, 1023, true}}));
+  EXPECT_EQ(FreeDockRect(kScreen, AppBarPlace::EdgeBottom, desk), (PixelRect{0, 0, 1024, 743}));
+}
+
+TEST(DockSpaceTest, TheManagersSpaceIsWhatTheWorkAreaLeavesOutBeyondTheStrips) {
+  const std::vector<WindowStrip> strips = {{9, {AppBarPlace::EdgeRight, 50, 0, 767, true}},
+                                           {8, {AppBarPlace::EdgeTop, 20, 0, 1023, true}}};
+  EXPECT_EQ(ManagerSpaceIn({1024, 768, {}, strips, {0, 30, 974, 743}}), (EdgeDepths{0, 30, 0, 25}));
+  EXPECT_EQ(ManagerSpaceIn({1024, 768, {}, strips, {}}), (EdgeDepths{}));
 }
 
 TEST(DockSpaceTest, WithoutAMonitorOnAnEdgeTheScreenStandsIn) {

@@ -252,10 +252,9 @@ TEST_F(X11AppBarShellTest, AFullScreenActiveWindowIsReportedOpenAndClosed) {
 
 }  // namespace orvane::qt
 
-std::unique_ptr<orvane::test_support::AppBarShellHarness> orvane::test_support::MakeShellHarness() {
-  return std::make_unique<orvane::qt::X11ShellHarness>();
-}
-
 namespace orvane::test_support {
-ORVANE_APP_BAR_SHELL_CONTRACT(X11);
+namespace {
+std::unique_ptr<AppBarShellHarness> MakeX11ShellHarness() { return std::make_unique<qt::X11ShellHarness>(); }
+}  // namespace
+ORVANE_APP_BAR_SHELL_CONTRACT(X11, MakeX11ShellHarness);
 }  // namespace orvane::test_support

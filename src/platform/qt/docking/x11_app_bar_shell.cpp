@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
-#include "core/docking/auto_hide_holder.h"
 #include "platform/qt/docking/managed_window.h"
 
 namespace orvane::qt {
@@ -35,8 +33,8 @@ size_t StrutOrder(AppBarPlace edge) {
 
 }  // namespace
 
-X11AppBarShell::X11AppBarShell(X11Connection connection, PostMessage post)
-    : x_(connection), post_(std::move(post)) {
+X11AppBarShell::X11AppBarShell(X11Connection connection, AppBarRegistry::Post post)
+    : x_(connection), registry_(*this, *this, std::move(post)) {
   x_.WatchEvents(x_.Root(), kWatched);
   x_.WatchScreenChanges();
   x_.Flush();
@@ -48,66 +46,29 @@ X11AppBarShell::~X11AppBarShell() {
 }
 
 uint64_t X11AppBarShell::Send(AppBarMessageCode message, AppBarData& data) {
-  const auto window = static_cast<xcb_window_t>(data.hWnd);
-  const auto edge = static_cast<AppBarPlace>(data.uEdge);
-  uint64_t result = 0;
-  switch (message) {
-    case AppBarMessageCode::New: {
-      std::vector<uint32_t> ownType = x_.Values(window, "_NET_WM_WINDOW_TYPE");
-      if (ownType.empty()) ownType = {x_.Atom("_NET_WM_WINDOW_TYPE_NORMAL")};
-      const Bar bar{data.uCallbackMessage, ownType, false, DeskFor(ReadScreen(), data.hWnd)};
-      result = bars_.emplace(data.hWnd, bar).second ? 1 : 0;
-      break;
-    }
-    case AppBarMessageCode::Remove:
-      WriteStrut(data.hWnd, {});
-      bars_.erase(data.hWnd);
-      result = 1;
-      break;
-    case AppBarMessageCode::QueryPos:
-    case AppBarMessageCode::SetPos: {
-      const Screen screen = ReadScreen();
-      const DeskSpace desk = DeskFor(screen, data.hWnd);
-      data.rc = FreeDockRect(data.rc, edge, desk);
-      // What a bar last heard about stays as it was: the desk may have changed
-      // since the query its rectangle came from.
-      if (message == AppBarMessageCode::SetPos) {
-        WriteStrut(data.hWnd, StrutOfDockedRect(data.rc, edge, screen.width, screen.height));
-        SetDocked(data.hWnd, IsRealEdge(edge));
-      }
-      break;
-    }
-    case AppBarMessageCode::GetAutoHideBar:
-      result = AutoHideBar(data.uEdge);
-      break;
-    case AppBarMessageCode::SetAutoHideBar: {
-      if (!IsRealEdge(edge)) break;
-      const std::optional<WindowHandle> after =
-          AutoHideHolderAfter(AutoHideBar(data.uEdge), data.hWnd, data.lParam != kAppBarRelease);
-      if (!after) break;
-      xcb_set_selection_owner(x_.Raw(), *after != 0 ? window : xcb_window_t{XCB_WINDOW_NONE},
-                              AutoHideSelection(data.uEdge), XCB_CURRENT_TIME);
-      result = AutoHideBar(data.uEdge) == *after ? 1 : 0;
-      break;
-    }
-    case AppBarMessageCode::Activate:
-    case AppBarMessageCode::WindowPosChanged:
-      // The window manager stacks and tracks docks by itself.
-      break;
-  }
+  const uint64_t result = registry_.Send(message, data);
   x_.Flush();
   return result;
 }
 
-X11AppBarShell::Screen X11AppBarShell::ReadScreen() {
-  Screen screen;
+DeskReading X11AppBarShell::Read(WindowHandle) {
+  DeskReading reading;
   const PixelPoint size = x_.ScreenSize();
-  screen.width = size.X;
-  screen.height = size.Y;
-  screen.monitors = x_.Monitors();
-  screen.strips = ReadStrips(screen.width, screen.height);
-  screen.workArea = x_.WorkArea();
-  return screen;
+  reading.screenWidth = size.X;
+  reading.screenHeight = size.Y;
+  reading.monitors = x_.Monitors();
+  reading.strips = ReadStrips(size.X, size.Y);
+  reading.workArea = x_.WorkArea();
+  return reading;
+}
+
+void X11AppBarShell::Reserve(WindowHandle bar, AppBarPlace place, const DockStrut& strut) {
+  WriteStrut(bar, strut);
+  if (place == AppBarPlace::EdgeNone) {
+    ownTypes_.erase(bar);
+    return;
+  }
+  SetDocked(bar, IsRealEdge(place));
 }
 
 std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t height) {
@@ -153,10 +114,6 @@ std::vector<WindowStrip> X11AppBarShell::ReadStrips(int32_t width, int32_t heigh
   return strips;
 }
 
-DeskSpace X11AppBarShell::DeskFor(const Screen& screen, WindowHandle bar) {
-  return DeskSeenBy(bar, screen.width, screen.height, screen.monitors, screen.strips, screen.workArea);
-}
-
 void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
   const auto id = static_cast<xcb_window_t>(window);
   if (strut.depth == 0) {
@@ -175,13 +132,15 @@ void X11AppBarShell::WriteStrut(WindowHandle window, const DockStrut& strut) {
 }
 
 void X11AppBarShell::SetDocked(WindowHandle window, bool docked) {
-  const auto found = bars_.find(window);
-  if (found == bars_.end()) return;
-  Bar& bar = found->second;
-  bar.docked = docked;
   const auto id = static_cast<xcb_window_t>(window);
+  auto ownType = ownTypes_.find(window);
+  if (ownType == ownTypes_.end()) {
+    std::vector<uint32_t> type = x_.Values(id, "_NET_WM_WINDOW_TYPE");
+    if (type.empty()) type = {x_.Atom("_NET_WM_WINDOW_TYPE_NORMAL")};
+    ownType = ownTypes_.emplace(window, std::move(type)).first;
+  }
   const std::vector<uint32_t> type =
-      docked ? std::vector<uint32_t>{x_.Atom("_NET_WM_WINDOW_TYPE_DOCK")} : bar.ownType;
+      docked ? std::vector<uint32_t>{x_.Atom("_NET_WM_WINDOW_TYPE_DOCK")} : ownType->second;
   if (x_.Values(id, "_NET_WM_WINDOW_TYPE") != type) {
     // Window managers read a window's type when they take it up.
     QWidget* widget = QWidget::find(static_cast<WId>(id));
@@ -194,18 +153,24 @@ void X11AppBarShell::SetDocked(WindowHandle window, bool docked) {
   x_.SetDesktop(id, docked ? kAllDesktops : (current.empty() ? 0 : current[0]));
 }
 
-xcb_atom_t X11AppBarShell::AutoHideSelection(uint32_t edge) {
+xcb_atom_t X11AppBarShell::AutoHideSelection(AppBarPlace edge) {
   return x_.Atom("_ORVANE_AUTOHIDE_BAR_S" + std::to_string(x_.ScreenNumber()) + "_E" +
-                 std::to_string(edge));
+                 std::to_string(static_cast<int32_t>(edge)));
 }
 
-WindowHandle X11AppBarShell::AutoHideBar(uint32_t edge) {
-  if (!IsRealEdge(static_cast<AppBarPlace>(edge))) return 0;
+WindowHandle X11AppBarShell::Holder(AppBarPlace edge) {
   auto* reply = xcb_get_selection_owner_reply(
       x_.Raw(), xcb_get_selection_owner(x_.Raw(), AutoHideSelection(edge)), nullptr);
   const WindowHandle owner = reply ? reply->owner : 0;
   std::free(reply);
   return owner;
+}
+
+bool X11AppBarShell::Give(AppBarPlace edge, WindowHandle window) {
+  // Window 0 is XCB_WINDOW_NONE: nobody holds the selection.
+  xcb_set_selection_owner(x_.Raw(), static_cast<xcb_window_t>(window), AutoHideSelection(edge),
+                          XCB_CURRENT_TIME);
+  return Holder(edge) == window;
 }
 
 bool X11AppBarShell::ChangesTheDesk(const xcb_generic_event_t& event) {
@@ -247,25 +212,14 @@ bool X11AppBarShell::nativeEventFilter(const QByteArray& eventType, void* messag
     }
   } else if (type == XCB_MAP_NOTIFY) {
     // A window manager that takes a dock up afresh forgets its desktops.
-    const auto bar = bars_.find(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
-    if (bar != bars_.end() && bar->second.docked) {
-      x_.SetDesktop(static_cast<xcb_window_t>(bar->first), kAllDesktops);
+    const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    if (IsRealEdge(registry_.PlaceOf(window))) {
+      x_.SetDesktop(window, kAllDesktops);
       x_.Flush();
     }
   }
-  if (ChangesTheDesk(event)) DeskMayHaveChanged();
+  if (ChangesTheDesk(event)) registry_.DeskMayHaveChanged();
   return false;
-}
-
-void X11AppBarShell::DeskMayHaveChanged() {
-  if (bars_.empty()) return;
-  const Screen screen = ReadScreen();
-  for (auto& [window, bar] : bars_) {
-    DeskSpace desk = DeskFor(screen, window);
-    if (desk == bar.desk) continue;
-    bar.desk = std::move(desk);
-    post_(window, bar.message, AppBarNotification::PosChanged, 0);
-  }
 }
 
 void X11AppBarShell::ActiveWindowMayHaveChanged() {
@@ -283,11 +237,7 @@ void X11AppBarShell::FullScreenMayHaveChanged() {
                           x_.HasNetWmState(activeWindow_, "_NET_WM_STATE_FULLSCREEN");
   if (fullScreen == fullScreen_) return;
   fullScreen_ = fullScreen;
-  Notify(AppBarNotification::FullScreenApp, fullScreen ? 1 : 0);
-}
-
-void X11AppBarShell::Notify(uint32_t code, intptr_t lParam) {
-  for (const auto& [window, bar] : bars_) post_(window, bar.message, code, lParam);
+  registry_.NotifyAll(AppBarNotification::FullScreenApp, fullScreen ? 1 : 0);
 }
 
 }  // namespace orvane::qt

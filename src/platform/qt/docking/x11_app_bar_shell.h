@@ -8,26 +8,24 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
-#include "core/docking/app_bar_shell.h"
-#include "core/docking/dock_space.h"
+#include "core/docking/app_bar_registry.h"
 #include "platform/qt/docking/x11_connection.h"
 
 namespace orvane::qt {
 
-class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
+class X11AppBarShell : public AppBarShell,
+                       public QAbstractNativeEventFilter,
+                       private AppBarDesk,
+                       private AutoHideSlots {
  public:
-  // Hands a notification to a bar's window; called on the user-interface
-  // thread while Qt reads X events, so it should queue rather than dispatch.
-  using PostMessage =
-      std::function<void(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam)>;
-
-  // Notifications need connection to be the application's own.
-  X11AppBarShell(X11Connection connection, PostMessage post);
+  // Notifications need connection to be the application's own. post is
+  // called on the user-interface thread while Qt reads X events, so it
+  // should queue rather than dispatch.
+  X11AppBarShell(X11Connection connection, AppBarRegistry::Post post);
   ~X11AppBarShell() override;
 
   uint64_t Send(AppBarMessageCode message, AppBarData& data) override;
@@ -35,40 +33,26 @@ class X11AppBarShell : public AppBarShell, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  struct Bar {
-    uint32_t message = 0;              // the notification message
-    std::vector<uint32_t> ownType;     // its window type before it docked
-    bool docked = false;               // on an edge, as a dock window
-    DeskSpace desk;                    // the desk as it was when it last heard of a change
-  };
-  // What the screen holds now, for any bar to take its view from.
-  struct Screen {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<PixelRect> monitors;
-    std::vector<WindowStrip> strips;
-    PixelRect workArea;  // of the current desktop; empty when none is published
-  };
+  DeskReading Read(WindowHandle bar) override;
+  void Reserve(WindowHandle bar, AppBarPlace place, const DockStrut& strut) override;
+  WindowHandle Holder(AppBarPlace edge) override;
+  bool Give(AppBarPlace edge, WindowHandle window) override;
 
-  Screen ReadScreen();
-  static DeskSpace DeskFor(const Screen& screen, WindowHandle bar);
   std::vector<WindowStrip> ReadStrips(int32_t width, int32_t height);
   void WriteStrut(WindowHandle window, const DockStrut& strut);
   // A docked bar is a dock window on every desktop; a floating one goes back
   // to the window type it had, on the current desktop.
   void SetDocked(WindowHandle window, bool docked);
-  xcb_atom_t AutoHideSelection(uint32_t edge);
-  WindowHandle AutoHideBar(uint32_t edge);
-  void DeskMayHaveChanged();
+  xcb_atom_t AutoHideSelection(AppBarPlace edge);
   void ActiveWindowMayHaveChanged();
   void FullScreenMayHaveChanged();
-  void Notify(uint32_t code, intptr_t lParam);
   // Whether an X event can change the space docks leave.
   bool ChangesTheDesk(const xcb_generic_event_t& event);
 
   X11Connection x_;
-  PostMessage post_;
-  std::map<WindowHandle, Bar> bars_;
+  AppBarRegistry registry_;
+  // Each bar's window type from before it first docked, to go back to when it floats.
+  std::map<WindowHandle, std::vector<uint32_t>> ownTypes_;
   std::set<xcb_window_t> watched_;   // windows whose struts this shell follows
   xcb_window_t activeWindow_ = XCB_WINDOW_NONE;
   bool fullScreen_ = false;
