@@ -16,12 +16,6 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::array<SoftButton*, kMenuButtonCount> Pointers(std::array<FakeSoftButton, kMenuButtonCount>& buttons) {
-  std::array<SoftButton*, kMenuButtonCount> pointers{};
-  for (size_t k = 0; k < buttons.size(); ++k) pointers[k] = &buttons[k];
-  return pointers;
-}
-
 // A picture that is only ever handed from place to place.
 class TestPicture : public Picture {};
 
@@ -30,7 +24,7 @@ class TestPicture : public Picture {};
 FakeGuide::FakeGuide()
     : bar({settings, services, registry, boxes, questions, modems, http, tests, view,
            docking.Ports(boxes), docking.form},
-          {vid, scrolly, slider, Pointers(options), rewind, play, pause, tips, tmr}),
+          {vid, scrolly, slider, options.Pointers(), rewind, play, pause, tips, tmr}),
       cdRoot_(WithTrailingSeparator((folder.Path() / "cd").string())) {
   view.onShow = [this] { bar.FormResize(); };
   view.onUnload = [this] { bar.FormUnload(); };
@@ -38,7 +32,7 @@ FakeGuide::FakeGuide()
   services.files.insert("/usr/sbin/pppd");
   services.modifiedYears["/usr/sbin/pppd"] = 2002;
   for (int32_t number = 1; number <= 5; ++number) {
-    options[4].SetHighlight(number, std::make_shared<TestPicture>());
+    options[MenuButton::Close].SetHighlight(number, std::make_shared<TestPicture>());
   }
 
   WriteBytes(OnCd("ORVANE/orvaneicon.ico"), "report icon");
@@ -57,12 +51,6 @@ FakeGuide::FakeGuide()
 }
 
 FakeGuide::~FakeGuide() = default;
-
-std::array<FakeSoftButton, kMenuButtonCount> FakeGuide::MenuButtons() {
-  std::array<FakeSoftButton, kMenuButtonCount> buttons;
-  buttons.fill(FakeSoftButton(2400, 525));
-  return buttons;
-}
 
 std::string FakeGuide::OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
 
@@ -101,22 +89,6 @@ std::string FakeGuide::OpenedClip() const {
   const std::string path = opened.back();
   const std::string prefix = OnCd("avis/");
   return path.substr(prefix.size(), path.size() - prefix.size() - 3);
-}
-
-std::vector<int16_t> FakeGuide::VisibleButtons() const {
-  std::vector<int16_t> visible;
-  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
-    if (options[static_cast<size_t>(k)].Visible()) visible.push_back(k);
-  }
-  return visible;
-}
-
-std::vector<int16_t> FakeGuide::EnabledButtons() const {
-  std::vector<int16_t> enabled;
-  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
-    if (options[static_cast<size_t>(k)].Enabled()) enabled.push_back(k);
-  }
-  return enabled;
 }
 
 std::string FakeGuide::AppData(const std::string& key) const {
