@@ -35,8 +35,8 @@ class FakeMenuButtons {
  public:
   FakeMenuButtons();
 
-  FakeSoftButton& operator[](MenuButton button) { return buttons_[MenuIndex(button)]; }
-  const FakeSoftButton& operator[](MenuButton button) const { return buttons_[MenuIndex(button)]; }
+  FakeSoftButton& operator[](MenuButton button) { return buttons_.at(MenuIndex(button)); }
+  const FakeSoftButton& operator[](MenuButton button) const { return buttons_.at(MenuIndex(button)); }
   // For the code under test, by index.
   std::array<SoftButton*, kMenuButtonCount> Pointers();
 

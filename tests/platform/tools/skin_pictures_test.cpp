@@ -71,7 +71,9 @@ TEST(SkinPicturesTest, AButtonsPicturesCarryTheCaptionsOfItsRow) {
   for (const MenuButtonRow& row : kMenuButtons) {
     const std::string_view faces = row.caption;
     const std::string_view highlighted = row.highlights == MenuHighlights::SecondFace ? row.secondCaption : faces;
-    for (const Face face : {Face::Off, Face::On, Face::Down}) EXPECT_EQ(caption(MenuButtonFace(row.button, face)), faces);
+    for (const Face face : {Face::Off, Face::On, Face::Down}) {
+      EXPECT_EQ(caption(MenuButtonFace(row.button, face)), faces);
+    }
     for (int number = 1; number <= HighlightCount(row.button); ++number) {
       EXPECT_EQ(caption(MenuHighlight(row.button, number)), highlighted);
     }
