@@ -70,7 +70,8 @@ TEST(SkinPicturesTest, AButtonsPicturesCarryTheCaptionsOfItsRow) {
   const auto caption = [](const QString& picture) { return QImage(picture).text(kCaptionKey).toStdString(); };
   for (const MenuButtonRow& row : kMenuButtons) {
     const std::string_view faces = row.caption;
-    const std::string_view highlighted = row.highlights == MenuHighlights::SecondFace ? row.secondCaption : faces;
+    const std::string_view secondFace = row.secondCaption;
+    const std::string_view highlighted = row.highlights == MenuHighlights::SecondFace ? secondFace : faces;
     for (const Face face : {Face::Off, Face::On, Face::Down}) {
       EXPECT_EQ(caption(MenuButtonFace(row.button, face)), faces);
     }
