@@ -91,10 +91,10 @@ TEST_F(SectionMenuTest, ASectionSlidesItsHeadingUpAndShowsItsSubMenu) {
     FakeGuide guide;
     guide.Start();
     guide.Click(c.section);
-    EXPECT_EQ(guide.options.Visible(), (Buttons{c.section}));
+    EXPECT_EQ(guide.options.Visible(), (Buttons{c.section})) << c.section;
     EXPECT_THAT(guide.Queue(), IsEmpty());
     guide.FinishSlide();
-    EXPECT_EQ(guide.options.Visible(), c.visible);
+    EXPECT_EQ(guide.options.Visible(), c.visible) << c.section;
     EXPECT_EQ(guide.bar.HeadingIndexForTest(), IndexOf(c.section));
     EXPECT_FALSE(guide.options[c.section].Enabled());
     EXPECT_EQ(guide.Queue().empty() ? "" : guide.Queue().front(), std::string(c.plays));
