@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: cd-check CD_FOLDER | cd-check --wrap | cd-check --buttons\n");
     return 2;
   }
+  if (std::strcmp(argv[1], "--buttons") == 0) return ListButtons();
   // Fonts need a GUI application, never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (std::strcmp(argv[1], "--wrap") == 0) return Wrap();
-  if (std::strcmp(argv[1], "--buttons") == 0) return ListButtons();
-  return Check(argv[1]);
+  return std::strcmp(argv[1], "--wrap") == 0 ? Wrap() : Check(argv[1]);
 }
