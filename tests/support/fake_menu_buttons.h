@@ -26,6 +26,10 @@ using Buttons = std::vector<MenuButton>;
 // The index the click and hover handlers take.
 constexpr int16_t IndexOf(MenuButton button) { return static_cast<int16_t>(button); }
 
+// What the tests expect the main menu to show, top to bottom.
+inline const Buttons kMainMenu = {MenuButton::Introduction, MenuButton::GettingConnected, MenuButton::SiteBuilding,
+                                  MenuButton::Ordering, MenuButton::Close};
+
 // Every menu button, by index; and every one but the given one.
 Buttons AllMenuButtons();
 Buttons AllMenuButtonsBut(MenuButton left);

@@ -16,9 +16,7 @@ using test_support::AllMenuButtons;
 using test_support::Buttons;
 using test_support::FakeGuide;
 using test_support::IndexOf;
-
-const Buttons kMainMenu = {MenuButton::Introduction, MenuButton::GettingConnected, MenuButton::SiteBuilding,
-                           MenuButton::Ordering, MenuButton::Close};
+using test_support::kMainMenu;
 
 class SectionMenuTest : public ::testing::Test {
  protected:

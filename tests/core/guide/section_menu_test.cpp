@@ -22,10 +22,8 @@ using ::testing::IsEmpty;
 using test_support::AllMenuButtons;
 using test_support::Buttons;
 using test_support::IndexOf;
+using test_support::kMainMenu;
 using Calls = std::vector<std::string>;
-
-const Buttons kMainMenu = {MenuButton::Introduction, MenuButton::GettingConnected, MenuButton::SiteBuilding,
-                           MenuButton::Ordering, MenuButton::Close};
 
 // The clip playback's side, as a log.
 class RecordingHost : public SectionMenuHost {
