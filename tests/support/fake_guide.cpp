@@ -16,12 +16,6 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::array<SoftButton*, kMenuButtonCount> Pointers(std::array<FakeSoftButton, kMenuButtonCount>& buttons) {
-  std::array<SoftButton*, kMenuButtonCount> pointers{};
-  for (size_t k = 0; k < buttons.size(); ++k) pointers[k] = &buttons[k];
-  return pointers;
-}
-
 // A picture that is only ever handed from place to place.
 class TestPicture : public Picture {};
 
@@ -42,7 +36,7 @@ FakeGuide::FakeGuide()
           {.vid = vid,
            .scrolly = scrolly,
            .slider = slider,
-           .sbOptions = Pointers(options),
+           .sbOptions = options.Pointers(),
            .sbRewind = rewind,
            .sbPlay = play,
            .sbPause = pause,
@@ -55,7 +49,7 @@ FakeGuide::FakeGuide()
   services.files.insert("/usr/sbin/pppd");
   services.modifiedYears["/usr/sbin/pppd"] = 2002;
   for (int32_t number = 1; number <= 5; ++number) {
-    options[4].SetHighlight(number, std::make_shared<TestPicture>());
+    options[MenuButton::Close].SetHighlight(number, std::make_shared<TestPicture>());
   }
 
   WriteBytes(OnCd("ORVANE/orvaneicon.ico"), "report icon");
@@ -74,12 +68,6 @@ FakeGuide::FakeGuide()
 }
 
 FakeGuide::~FakeGuide() = default;
-
-std::array<FakeSoftButton, kMenuButtonCount> FakeGuide::MenuButtons() {
-  std::array<FakeSoftButton, kMenuButtonCount> buttons;
-  buttons.fill(FakeSoftButton(2400, 525));
-  return buttons;
-}
 
 std::string FakeGuide::OnCd(std::string_view relative) const { return cdRoot_ + std::string(relative); }
 
@@ -118,22 +106,6 @@ std::string FakeGuide::OpenedClip() const {
   const std::string path = opened.back();
   const std::string prefix = OnCd("avis/");
   return path.substr(prefix.size(), path.size() - prefix.size() - 3);
-}
-
-std::vector<int16_t> FakeGuide::VisibleButtons() const {
-  std::vector<int16_t> visible;
-  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
-    if (options[static_cast<size_t>(k)].Visible()) visible.push_back(k);
-  }
-  return visible;
-}
-
-std::vector<int16_t> FakeGuide::EnabledButtons() const {
-  std::vector<int16_t> enabled;
-  for (int16_t k = 0; k < kMenuButtonCount; ++k) {
-    if (options[static_cast<size_t>(k)].Enabled()) enabled.push_back(k);
-  }
-  return enabled;
 }
 
 std::string FakeGuide::AppData(const std::string& key) const {

@@ -2,7 +2,6 @@
 // a temporary folder: a test states only what it cares about.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,8 @@
 #include "core/widgets/frm_tooltip.h"
 #include "support/fake_demo_bar_view.h"
 #include "support/fake_docking.h"
+#include "support/fake_menu_buttons.h"
 #include "support/fake_readiness.h"
-#include "support/fake_soft_button.h"
 #include "support/folder_system_services.h"
 #include "support/fake_video_player.h"
 #include "support/in_memory_registry.h"
@@ -49,15 +48,12 @@ class FakeGuide {
   void Start(std::string_view commandLine = {});
   // The playing clip runs to its end; the guided steps follow.
   void EndClip() { vid.AdvanceToEnd(); }
-  void Click(int16_t index) { options[static_cast<size_t>(index)].Click(); }
+  void Click(MenuButton button) { options[button].Click(); }
   // The heading's slide, tick by tick until it ends.
   void FinishSlide();
   std::vector<std::string> Queue() const;
   // The clip the player opened last, by its name ("introduction." for avis/introduction.avi).
   std::string OpenedClip() const;
-  // The menu buttons that are visible, by index.
-  std::vector<int16_t> VisibleButtons() const;
-  std::vector<int16_t> EnabledButtons() const;
   std::string AppData(const std::string& key) const;
 
   TempFolder folder;
@@ -78,8 +74,7 @@ class FakeGuide {
   Scrolly scrolly{surface, scrollTimer};
   RecordingSliderView sliderView;
   Slider slider{sliderView, 15, 225, 300};
-  // 160 x 35 pixels each.
-  std::array<FakeSoftButton, kMenuButtonCount> options = MenuButtons();
+  FakeMenuButtons options;
   FakeSoftButton rewind{780, 450};
   FakeSoftButton play{780, 450};
   FakeSoftButton pause{780, 450};
@@ -90,8 +85,6 @@ class FakeGuide {
   DemoBar bar;
 
  private:
-  static std::array<FakeSoftButton, kMenuButtonCount> MenuButtons();
-
   std::string cdRoot_;
 };
 

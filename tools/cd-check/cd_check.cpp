@@ -212,7 +212,8 @@ class Checker {
       const std::string frame = std::to_string(cue.Frame);
       if (cue.Button < 0 || cue.Button >= kMenuButtonCount) {
         Report(FindingKind::NoSuchButton, where,
-               "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to 15");
+               "button " + std::to_string(cue.Button) + " does not exist: the menu buttons are 0 to " +
+                   std::to_string(kMenuButtonCount - 1));
       }
       if (cue.Frame <= 0) {
         Report(FindingKind::CueBeforeStart, where, "a cue at frame " + frame + " never flashes: cues count from frame 1");

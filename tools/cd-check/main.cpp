@@ -5,6 +5,9 @@
 // lines with an empty line; for authors of speech files. Lines come out as
 // they are decided, so a long input shows its first lines at once.
 // Lines are measured in the commentary's own font, as the guide draws them.
+// cd-check --buttons: lists the menu buttons that flash cues name, a line
+// each by index: the index, a tab and the caption, and where the button has a
+// second face, a tab and that face's caption (the sample CD builder reads it).
 #include <QGuiApplication>
 #include <array>
 #include <cerrno>
@@ -13,10 +16,12 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "cd_check.h"
 #include "commentary_fit.h"
+#include "core/guide/menu_buttons.h"
 #include "core/media/scrolly.h"
 #include "platform/qt/media/commentary_font.h"
 
@@ -43,6 +48,17 @@ int Wrap() {
   return std::cout.good() ? 0 : 1;
 }
 
+int ListButtons() {
+  for (int16_t index = 0; index < orvane::kMenuButtonCount; ++index) {
+    const orvane::MenuButtonRow& row = orvane::MenuButtonRowOf(orvane::MenuButton(index));
+    std::cout << index << '\t' << std::string_view(row.caption);
+    if (const std::string_view second = row.secondCaption; !second.empty()) std::cout << '\t' << second;
+    std::cout << '\n';
+  }
+  std::cout.flush();
+  return std::cout.good() ? 0 : 1;
+}
+
 int Check(const char* folder) {
   const std::filesystem::path root = std::filesystem::absolute(folder);
   const orvane::cdcheck::FindingCount count =
@@ -57,9 +73,10 @@ int Check(const char* folder) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: cd-check CD_FOLDER | cd-check --wrap\n");
+    std::fprintf(stderr, "usage: cd-check CD_FOLDER | cd-check --wrap | cd-check --buttons\n");
     return 2;
   }
+  if (std::strcmp(argv[1], "--buttons") == 0) return ListButtons();
   // Fonts need a GUI application, never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

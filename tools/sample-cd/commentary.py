@@ -2,11 +2,9 @@
 
 Every clip the guide can queue is listed once here. A sentence may name a menu
 button as {index|Caption}: the caption is spoken and shown, and the clip's flash
-file cues that button on the commentary line where the caption starts.
-Buttons: 0 Overview, 1 Getting Connected, 2 Build a Web Site, 3 Add Ordering,
-4 Close Guide, 5 Overview, 6 Hardware Tests, 7 Internet Provider, 8 Optimise,
-9 Main Menu, 10 Next Step, 11 Replay Step, 12 Main Menu, 13 Next Step,
-14 Replay Step, 15 Main Menu.
+file cues that button on the commentary line where the caption starts. The
+caption is one the button shows: `cd-check --buttons` lists the buttons, and
+the builder stops at a mark that names none of its button's captions.
 """
 from dataclasses import dataclass, field
 

@@ -7,7 +7,8 @@ Every clip gets a video (avis/), a speech file (scripts/) and a flash cue file
 (flash/). Each commentary line is synthesised on its own, so the frame written
 for a line is exactly where its voice starts. Sentences are broken into lines
 that fit the commentary box by cd-check, which measures them in the box's own
-font. A clip is only rebuilt when what
+font, and the menu buttons they name are checked against the guide's own table,
+which cd-check lists. A clip is only rebuilt when what
 goes into it changed: its stamp holds a hash of the inputs.
 """
 import argparse
@@ -97,6 +98,26 @@ def wrap_sentences(cd_check, sentences):
     for plain, lines in wrapped.items():
         assert " ".join(lines) == plain, f"single spaces only, please: {plain!r}"
     return wrapped
+
+
+def menu_buttons(cd_check):
+    """Each menu button's captions by its index, from the guide's own table (cd-check --buttons)."""
+    buttons = {}
+    for line in run([str(cd_check), "--buttons"]).splitlines():
+        index, *captions = line.split("\t")
+        buttons[int(index)] = captions
+    return buttons
+
+
+def check_button_marks(buttons, clips):
+    """Every {index|Caption} names its button by a caption the button shows, so a line flashes what it says."""
+    for clip in clips:
+        for sentence in clip.sentences:
+            for match in BUTTON_MARK.finditer(sentence):
+                index, caption = int(match.group(1)), match.group(2)
+                if caption not in buttons.get(index, []):
+                    raise SystemExit(f"{clip.name}: menu button {index} shows no caption {caption!r} "
+                                     f"(cd-check --buttons lists the buttons)")
 
 
 def find_cd_check():
@@ -298,8 +319,9 @@ def main():
 
     sources = [(HERE / name).read_text() for name in ("sample_cd.py", "commentary.py", "icons.py")]
     shared = [hashlib.sha256("".join(sources).encode()).hexdigest(), tool_versions()]
-    wrapped = wrap_sentences(arguments.cd_check or find_cd_check(),
-                             [sentence for clip in commentary.CLIPS for sentence in clip.sentences])
+    cd_check = arguments.cd_check or find_cd_check()
+    check_button_marks(menu_buttons(cd_check), commentary.CLIPS)
+    wrapped = wrap_sentences(cd_check, [sentence for clip in commentary.CLIPS for sentence in clip.sentences])
     results, pending = {}, []
     for clip in commentary.CLIPS:
         wanted = clip_hash(clip, shared, wrapped)

@@ -17,7 +17,8 @@ sheet() {  # sheet OUTPUT TILE GEOMETRY PICTURE...
 sheet "$work/1.png" 5x '190x145>+6+6' skin/*.png
 sheet "$work/2.png" 9x '52x30>+8+6' buttons/{rewind,play,pause}_*.png
 rows=()
-for index in $(seq 0 15); do
+# Every menu button the painter drew, by index.
+for index in $(ls buttons | sed -n 's/^option_\([0-9]*\)_off\.png$/\1/p' | sort -n); do
   row=(buttons/option_"$index"_{off,on,down}.png)
   for number in 1 2 3 4 5; do
     highlight="buttons/option_${index}_highlight$number.png"

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/qt/resources/picture_names.h"
@@ -41,8 +42,9 @@ const QColor kSteel(0x8f, 0xa8, 0xc6);
 const QColor kAmber(0xff, 0xb8, 0x2e);
 const QColor kPaper(0xf6, 0xf8, 0xfb);
 
-using pictures::kCloseNowCaption;
-using pictures::kMenuCaptions;
+using orvane::kMenuButtons;
+using orvane::MenuButtonRow;
+using orvane::MenuHighlights;
 
 class PictureWriter {
  public:
@@ -252,19 +254,27 @@ void PaintCaption(QPainter& p, const QRectF& area, const QString& caption, const
   p.drawText(area, Qt::AlignCenter, caption);
 }
 
-void PaintMenuButtons(PictureWriter& out) {
+QString Caption(std::string_view caption) { return QString::fromLatin1(caption.data(), caption.size()); }
+
+// A menu button's picture: a face in the given colours with the caption,
+// which the picture carries too.
+void AddCaptionedFace(PictureWriter& out, const QString& resource, const FaceColours& colours, Face face,
+                      const QString& caption) {
   const PictureSize size = pictures::kMenuButtonSize;
-  for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
-    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
+  out.Add(
+      resource, size,
+      [&](QPainter& p) {
+        PaintButtonFace(p, size, colours, face,
+                        [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
+      },
+      caption);
+}
+
+void PaintMenuButtons(PictureWriter& out) {
+  for (const MenuButtonRow& row : kMenuButtons) {
+    const QString caption = Caption(row.caption);
     for (const Face face : {Face::Off, Face::On, Face::Down}) {
-      const FaceColours colours = ColoursOf(face);
-      out.Add(
-          pictures::MenuButton(index, face), size,
-          [&](QPainter& p) {
-            PaintButtonFace(p, size, colours, face,
-                            [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
-          },
-          caption);
+      AddCaptionedFace(out, pictures::MenuButtonFace(row.button, face), ColoursOf(face), face, caption);
     }
   }
   // Flash frames, faint to full: the face brightens, then turns amber.
@@ -275,35 +285,25 @@ void PaintMenuButtons(PictureWriter& out) {
       {QColor(0xff, 0xd6, 0x7a), QColor(0xf2, 0xa8, 0x2a), kAmber.darker(130), kNavyDark},
       {QColor(0xff, 0xcc, 0x55), QColor(0xe8, 0x98, 0x10), kAmber.darker(140), kNavyDark},
   }};
-  for (int index = 0; index < pictures::kMenuButtonCount; ++index) {
-    if (index == 4) continue;
-    const QString caption = QString::fromLatin1(kMenuCaptions[index]);
-    for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
-      const FaceColours& colours = flash[number - 1];
-      out.Add(
-          pictures::MenuHighlight(index, number), size,
-          [&](QPainter& p) {
-            PaintButtonFace(p, size, colours, Face::On,
-                            [&](QPainter& q, const QRectF& area) { PaintCaption(q, area, caption, colours.ink); });
-          },
-          caption);
+  for (const MenuButtonRow& row : kMenuButtons) {
+    if (row.highlights != MenuHighlights::Flash) continue;
+    const QString caption = Caption(row.caption);
+    for (int number = 1; number <= pictures::HighlightCount(row.button); ++number) {
+      AddCaptionedFace(out, pictures::MenuHighlight(row.button, number), flash[number - 1], Face::On, caption);
     }
   }
-  // The close button's second face, worn while the credits run: a red "Close Now".
-  const std::array<Face, 3> secondFace = {Face::Off, Face::On, Face::Down};
-  for (int number = 1; number <= pictures::HighlightCount(4); ++number) {
-    const Face face = secondFace[number - 1];
-    const FaceColours blue = ColoursOf(face);
-    const FaceColours colours{QColor(0xb8, 0x3a, 0x2c).lighter(face == Face::On ? 120 : 100),
-                              QColor(0x6e, 0x1a, 0x12), blue.border, blue.ink};
-    out.Add(
-        pictures::MenuHighlight(4, number), size,
-        [&](QPainter& p) {
-          PaintButtonFace(p, size, colours, face, [&](QPainter& q, const QRectF& area) {
-            PaintCaption(q, area, QString::fromLatin1(kCloseNowCaption), colours.ink);
-          });
-        },
-        QString::fromLatin1(kCloseNowCaption));
+  // The second face, worn while the credits run: red, with its own caption.
+  for (const MenuButtonRow& row : kMenuButtons) {
+    if (row.highlights != MenuHighlights::SecondFace) continue;
+    const QString caption = Caption(row.secondCaption);
+    const std::array<Face, 3> secondFace = {Face::Off, Face::On, Face::Down};
+    for (int number = 1; number <= pictures::HighlightCount(row.button); ++number) {
+      const Face face = secondFace[number - 1];
+      const FaceColours blue = ColoursOf(face);
+      const FaceColours colours{QColor(0xb8, 0x3a, 0x2c).lighter(face == Face::On ? 120 : 100),
+                                QColor(0x6e, 0x1a, 0x12), blue.border, blue.ink};
+      AddCaptionedFace(out, pictures::MenuHighlight(row.button, number), colours, face, caption);
+    }
   }
 }
 

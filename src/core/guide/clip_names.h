@@ -39,7 +39,8 @@ inline constexpr std::string_view kIspDontKnowNo1 = "getting connected ISP dont 
 inline constexpr std::string_view kIspDontKnowNo2 = "getting connected ISP dont know post NO part2.";
 inline constexpr std::string_view kIfYouAreHappy = "IF you are happy.";
 
-// All of them: the section menu's first, then the guided steps'.
+// All of them, each once: what each menu button's row may queue, by index,
+// then the guided steps'. A button's new clip is in its row, so it is here too.
 std::vector<std::string> AllClipNames();
 
 }  // namespace orvane::clips

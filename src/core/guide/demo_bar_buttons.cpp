@@ -9,9 +9,9 @@
 namespace orvane {
 
 void DemoBar::RegisterTips() {
-  for (int32_t key = 0; key < kMenuButtonCount; ++key) {
-    const MenuButtonEntry& entry = kMenuButtons[static_cast<size_t>(key)];
-    controls_.TipWindow.AddTip(entry.tip, entry.runningTime, key);
+  for (int16_t key = 0; key < kMenuButtonCount; ++key) {
+    const MenuButtonRow& row = MenuButtonRowOf(MenuButton(key));
+    controls_.TipWindow.AddTip(std::string(row.tip), std::string(row.runningTime), key);
   }
 }
 

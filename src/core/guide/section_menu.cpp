@@ -35,7 +35,7 @@ void SectionMenu::Load() {
   ConnectGroup = ButtonGroup();
   SiteGroup = ButtonGroup();
   OrderingGroup = ButtonGroup();
-  for (const MenuButtonEntry& entry : kMenuButtons) Group(entry.group).AddMember(Button(entry.button));
+  for (const MenuButtonRow& row : kMenuButtons) Group(row.group).AddMember(Button(row.button));
   MainGroup.SetVisibility(true);
   // The sub-menus stay hidden until their section opens.
   for (ButtonGroup* group : {&ConnectGroup, &SiteGroup, &OrderingGroup}) group->SetVisibility(false);
@@ -50,7 +50,7 @@ void SectionMenu::Unload() {
 
 void SectionMenu::Click(int16_t Index) {
   if (Index < 0 || Index >= kMenuButtonCount) return;
-  const MenuButtonEntry& entry = kMenuButtons[static_cast<size_t>(Index)];
+  const MenuButtonRow& entry = MenuButtonRowOf(MenuButton(Index));
   SoftButton& clicked = Button(entry.button);
   if (!clicked.Visible()) return;
 
@@ -63,7 +63,7 @@ void SectionMenu::Click(int16_t Index) {
       if (state_.HeadingButton != nullptr) return;
       if (entry.opens == MenuGroup::Site) state_.SitesStep = 1;
       if (entry.opens == MenuGroup::Ordering) state_.OrderingStep = 1;
-      MainGroup.SetVisibility(false, Index);
+      MainGroup.SetVisibility(false, PositionInGroup(entry.button));
       state_.HeadingButton = &clicked;
       state_.OpenSubMenu = &Group(entry.opens);
       controls_.tmr.Start(kSlideInterval);
@@ -179,9 +179,9 @@ void SectionMenu::SubMenuSpace(int32_t windowHeight) {
 
 void SectionMenu::Enable(bool flag) {
   // The close button stays usable at all times.
-  for (const MenuButtonEntry& entry : kMenuButtons) {
-    if (entry.role == MenuRole::Close) continue;
-    SoftButton& button = Button(entry.button);
+  for (const MenuButtonRow& row : kMenuButtons) {
+    if (row.role == MenuRole::Close) continue;
+    SoftButton& button = Button(row.button);
     button.SetEnabled(flag);
     // Seen to wait while the clip plays, the heading too.
     button.SetWaiting(!flag);

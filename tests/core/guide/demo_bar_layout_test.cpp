@@ -41,9 +41,9 @@ TEST_F(LayoutTest, TheDockedWindowStacksItsControlsFromTheTop) {
   EXPECT_EQ(guide_.bar.MenuForTest().MenuTop, menuTop);
   EXPECT_EQ(guide_.bar.MenuForTest().MenuHeight, 11520 - menuTop - 75);
   // The main menu stands in that space, its first button one gap below its top.
-  EXPECT_EQ(guide_.options[0].Left(), 210);
+  EXPECT_EQ(guide_.options[MenuButton::Introduction].Left(), 210);
   const int32_t gap = (11520 - menuTop - 75 - 5 * 525) / 6;
-  EXPECT_NEAR(guide_.options[0].Top(), menuTop + gap, 1);
+  EXPECT_NEAR(guide_.options[MenuButton::Introduction].Top(), menuTop + gap, 1);
 }
 
 TEST_F(LayoutTest, TransportGapsRoundHalvesToEven) {
@@ -67,13 +67,13 @@ TEST_F(LayoutTest, TransportGapsRoundHalvesToEven) {
 }
 
 TEST_F(LayoutTest, AnOpenSubMenuIsLaidOutBelowItsHeadingAtEveryResize) {
-  guide_.Click(1);
+  guide_.Click(MenuButton::GettingConnected);
   guide_.FinishSlide();
-  const int32_t headingBottom = guide_.options[1].Top() + 525;
+  const int32_t headingBottom = guide_.options[MenuButton::GettingConnected].Top() + 525;
   Resize(2820, 9000);
   EXPECT_EQ(guide_.bar.MenuForTest().MenuTop, headingBottom + 60);
   EXPECT_EQ(guide_.bar.MenuForTest().MenuHeight, 9000 - (headingBottom + 60) - 75);
-  EXPECT_GT(guide_.options[5].Top(), headingBottom + 60);
+  EXPECT_GT(guide_.options[MenuButton::ConnectOverview].Top(), headingBottom + 60);
 }
 
 TEST_F(LayoutTest, TheSkinTilesItsBodyBetweenTopAndBottom) {

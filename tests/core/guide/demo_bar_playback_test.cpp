@@ -20,14 +20,14 @@ class PlaybackTest : public ::testing::Test {
 
 TEST_F(PlaybackTest, ACueFlashesItsButtonOnItsOwnFrame) {
   guide_.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", "// cues\r\n40:7\r\n50:99\r\n55:2\r\n");
-  guide_.Click(0);
+  guide_.Click(MenuButton::Introduction);
   guide_.vid.AdvanceFrames(40);  // frames 0 to 39
-  EXPECT_EQ(guide_.options[7].flashes, 0);
+  EXPECT_EQ(guide_.options[MenuButton::IspOverview].flashes, 0);
   guide_.vid.AdvanceFrames(1);
-  EXPECT_EQ(guide_.options[7].flashes, 1);
+  EXPECT_EQ(guide_.options[MenuButton::IspOverview].flashes, 1);
   // A cue naming no button is skipped and holds the later ones back.
   guide_.vid.AdvanceFrames(19);
-  EXPECT_EQ(guide_.options[2].flashes, 0);
+  EXPECT_EQ(guide_.options[MenuButton::SiteBuilding].flashes, 0);
   EXPECT_EQ(guide_.bar.PlaybackForTest().NextCueFrame(), 50);
 }
 
@@ -39,9 +39,9 @@ TEST(CdSpellingTest, EveryFileIsFoundInAnyLetterCase) {
   std::filesystem::rename(guide.OnCd("flash"), guide.OnCd("FLASH"));
   guide.vid.AddClip(guide.OnCd("AVIS/introduction.avi"), 60);
   guide.Start();
-  guide.Click(0);
+  guide.Click(MenuButton::Introduction);
   guide.vid.AdvanceFrames(41);
-  EXPECT_EQ(guide.options[7].flashes, 1);
+  EXPECT_EQ(guide.options[MenuButton::IspOverview].flashes, 1);
   EXPECT_TRUE(guide.scrolly.HasLinesForTest());
 }
 
@@ -50,10 +50,10 @@ TEST_F(PlaybackTest, FlashFilesWithoutCuesOrWithBadOnesPlayWithoutFlashes) {
     FakeGuide guide;
     guide.SetClip("introduction.", 60, "0:one\r\n30:two\r\n", flash);
     guide.Start();
-    guide.Click(0);
+    guide.Click(MenuButton::Introduction);
     guide.vid.AdvanceFrames(45);
     EXPECT_TRUE(guide.vid.Playing()) << flash;
-    EXPECT_EQ(guide.options[7].flashes, 0) << flash;
+    EXPECT_EQ(guide.options[MenuButton::IspOverview].flashes, 0) << flash;
     EXPECT_THAT(guide.boxes.Texts(), IsEmpty()) << flash;
   }
 }

@@ -25,8 +25,8 @@ class GuidedStepsTest : public ::testing::Test {
   GuidedStepsTest() { guide_.Start(); }
 
   // Opens the getting-connected sub-menu and clicks one of its buttons.
-  void StartConnectSection(int16_t button) {
-    guide_.Click(1);
+  void StartConnectSection(MenuButton button) {
+    guide_.Click(MenuButton::GettingConnected);
     guide_.FinishSlide();
     guide_.Click(button);
   }
@@ -57,7 +57,7 @@ class GuidedStepsTest : public ::testing::Test {
   void ExpectSectionEnded() {
     EXPECT_FALSE(guide_.vid.Playing());
     EXPECT_FALSE(guide_.bar.PlaybackForTest().SectionActive());
-    EXPECT_TRUE(guide_.options[5].Enabled());
+    EXPECT_TRUE(guide_.options[MenuButton::ConnectOverview].Enabled());
     EXPECT_TRUE(guide_.view.inputAllowed);
   }
 
@@ -67,7 +67,7 @@ class GuidedStepsTest : public ::testing::Test {
 TEST_F(GuidedStepsTest, HardwareWithAModem) {
   guide_.modems.result = true;
   guide_.modems.names = {"Acme V.90"};
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   EXPECT_THAT(PlayThrough(),
               ElementsAre("getting connected hardware 1.", "HWDetect3.", "getting connected found modem 1.",
                           "HWDetect3.", "getting connected found modem 2."));
@@ -86,7 +86,7 @@ TEST_F(GuidedStepsTest, HardwareWithAModem) {
 }
 
 TEST_F(GuidedStepsTest, HardwareWithoutAModem) {
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   EXPECT_THAT(PlayThrough(), ElementsAre("getting connected hardware 1.", "HWDetect3.",
                                          "getting connected no modem."));
   EXPECT_EQ(guide_.AppData("Modem"), "False");
@@ -97,7 +97,7 @@ TEST_F(GuidedStepsTest, HardwareWithoutAModem) {
 
 TEST_F(GuidedStepsTest, HardwareWithAModemForcedOnceByTheOverride) {
   guide_.settings.Set("Force", "Modem", "TRUE");
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   EXPECT_THAT(PlayThrough(),
               ElementsAre("getting connected hardware 1.", "HWDetect3.", "getting connected found modem 1.",
                           "HWDetect3.", "getting connected found modem 2."));
@@ -108,7 +108,7 @@ TEST_F(GuidedStepsTest, HardwareWithAModemForcedOnceByTheOverride) {
 
 TEST_F(GuidedStepsTest, HardwareWithoutDialUpNetworkingOnlySaysSo) {
   guide_.services.files.clear();
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   guide_.EndClip();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].text,
@@ -119,14 +119,14 @@ TEST_F(GuidedStepsTest, HardwareWithoutDialUpNetworkingOnlySaysSo) {
   EXPECT_FALSE(guide_.vid.Playing());
   // The section stays on and the menu locked until the user pauses.
   EXPECT_TRUE(guide_.bar.PlaybackForTest().SectionActive());
-  EXPECT_FALSE(guide_.options[5].Enabled());
+  EXPECT_FALSE(guide_.options[MenuButton::ConnectOverview].Enabled());
   guide_.pause.Click();
-  EXPECT_TRUE(guide_.options[5].Enabled());
+  EXPECT_TRUE(guide_.options[MenuButton::ConnectOverview].Enabled());
 }
 
 TEST_F(GuidedStepsTest, ProviderAnsweredWithAccessWritesTheReportBeforeTheNextClip) {
   guide_.questions.Press(frmAskIntAcc::cmdYes);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   guide_.EndClip();
   EXPECT_TRUE(ReportWritten());
   EXPECT_NE(Report().find("You said that you had internet access"), std::string::npos);
@@ -139,7 +139,7 @@ TEST_F(GuidedStepsTest, ProviderAnsweredWithAccessWritesTheReportBeforeTheNextCl
 
 TEST_F(GuidedStepsTest, TheQuestionsStandBesideTheVideo) {
   guide_.questions.Press(frmAskIntAcc::cmdYes);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   guide_.EndClip();
   ASSERT_EQ(guide_.questions.showings.size(), 1u);
   // Docked at x = 836 pixels; the video's right edge is 210 + 2400 twips in,
@@ -151,7 +151,7 @@ TEST_F(GuidedStepsTest, TheQuestionsStandBesideTheVideo) {
 TEST_F(GuidedStepsTest, ProviderAnsweredWithoutAccessOffersFreeAccess) {
   guide_.questions.Press(frmAskIntAcc::cmdNo);
   guide_.questions.Press(frmOfferISP::cmdClose);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   EXPECT_THAT(PlayThrough(), ElementsAre("getting connected ISP overview.", "getting connected ISP no."));
   EXPECT_THAT(guide_.questions.showings.size(), 2u);
   EXPECT_EQ(guide_.questions.showings[1].caption, "Free Access");
@@ -167,7 +167,7 @@ TEST_F(GuidedStepsTest, FreeAccessNowRegistersTheReturnBeforeTheInstallerStarts)
   guide_.questions.Press(frmOfferISP::cmdNow);
   std::map<std::string, RunOnceCommand> runOnceAtStart;
   guide_.services.onStart = [&] { runOnceAtStart = guide_.registry.runOnce; };
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   PlayThrough();
   const std::string program = guide_.services.programFolder + "/orvane-guide";
   EXPECT_EQ(runOnceAtStart.at("Guide").program, program);
@@ -183,7 +183,7 @@ TEST_F(GuidedStepsTest, MoreAboutFreeAccessThenCloseIsStoredAndStartsNothing) {
   guide_.questions.Press(frmAskIntAcc::cmdNo);
   guide_.questions.Press(frmOfferISP::cmdMoreAbout);
   guide_.questions.Press(frmOfferISP::cmdClose);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   PlayThrough();
   EXPECT_EQ(guide_.AppData("FreeAccess"), "True");
   EXPECT_NE(Report().find("Yes"), std::string::npos);
@@ -195,7 +195,7 @@ TEST_F(GuidedStepsTest, AnInstallerThatCannotStartIsReported) {
   guide_.services.startFails = true;
   guide_.questions.Press(frmAskIntAcc::cmdNo);
   guide_.questions.Press(frmOfferISP::cmdNow);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   PlayThrough();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].text,
@@ -208,7 +208,7 @@ TEST_F(GuidedStepsTest, ProviderUnknownWithEntriesAndAWorkingLine) {
   guide_.questions.Press(frmAskIntAcc::cmdDontKnow);
   guide_.registry.keys["RemoteAccess\\Addresses"] = {"Vantry"};
   guide_.http.result = true;
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   EXPECT_THAT(PlayThrough(), ElementsAre("getting connected ISP overview.", "getting connected ISP dont know.",
                                          "HWDetect3.", "getting connected ISP dont know post YES."));
   EXPECT_EQ(guide_.AppData("ISP"), "Vantry");
@@ -222,7 +222,7 @@ TEST_F(GuidedStepsTest, ProviderUnknownWithoutEntriesSkipsTheLineAndOffersFreeAc
   guide_.questions.Press(frmAskIntAcc::cmdDontKnow);
   guide_.questions.Press(frmOfferISP::cmdClose);
   guide_.http.result = true;
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   EXPECT_THAT(PlayThrough(),
               ElementsAre("getting connected ISP overview.", "getting connected ISP dont know.", "HWDetect3.",
                           "getting connected ISP dont know post NO part1.",
@@ -240,7 +240,7 @@ TEST_F(GuidedStepsTest, ProviderUnknownWithAPhoneOverrideThatStays) {
   guide_.http.result = true;
   guide_.settings.Set("Force", "Phone", "False");
   guide_.questions.Press(frmOfferISP::cmdClose);
-  StartConnectSection(7);
+  StartConnectSection(MenuButton::IspOverview);
   EXPECT_EQ(PlayThrough().back(), "getting connected ISP dont know post NO part2.");
   EXPECT_TRUE(guide_.settings.Has("Force", "Phone"));
 }
@@ -249,7 +249,7 @@ TEST_F(GuidedStepsTest, OptimisationWithMoreTests) {
   guide_.questions.Press(frmMoreTests::cmdYes);
   guide_.modems.result = true;
   guide_.http.result = true;
-  StartConnectSection(8);
+  StartConnectSection(MenuButton::Optimise);
   EXPECT_THAT(PlayThrough(), ElementsAre("One b.", "well thats the, take 2.", "you'll see that some.",
                                          "HWDetect3.", "IF you are happy."));
   EXPECT_EQ(guide_.questions.showings[0].caption, "More Tests");
@@ -263,7 +263,7 @@ TEST_F(GuidedStepsTest, OptimisationWithMoreTests) {
 TEST_F(GuidedStepsTest, OptimisationWithoutDialUpNetworkingStillTestsTheRest) {
   guide_.questions.Press(frmMoreTests::cmdYes);
   guide_.services.files.clear();
-  StartConnectSection(8);
+  StartConnectSection(MenuButton::Optimise);
   PlayThrough();
   EXPECT_EQ(guide_.modems.calls, 0);
   EXPECT_EQ(guide_.http.requests.size(), 1u);
@@ -273,7 +273,7 @@ TEST_F(GuidedStepsTest, OptimisationWithoutDialUpNetworkingStillTestsTheRest) {
 TEST_F(GuidedStepsTest, OptimisationWithoutMoreTestsEndsAtOnce) {
   guide_.settings.Set("AppData", "TestsDone", "TRUE");
   guide_.questions.Press(frmMoreTests::cmdNo);
-  StartConnectSection(8);
+  StartConnectSection(MenuButton::Optimise);
   EXPECT_THAT(PlayThrough(), ElementsAre("welcome optimise done tests.", "well thats the, take 2.",
                                          "you'll see that some."));
   EXPECT_EQ(guide_.tests.runs, 0);
@@ -283,7 +283,7 @@ TEST_F(GuidedStepsTest, OptimisationWithoutMoreTestsEndsAtOnce) {
 
 TEST_F(GuidedStepsTest, DuringATestRunTheWindowRefusesInputAndTheTestClipLoops) {
   guide_.tests.holdFinish = true;
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   guide_.EndClip();
   EXPECT_TRUE(guide_.bar.StepsForTest().TestRunning);
   EXPECT_FALSE(guide_.view.inputAllowed);
@@ -304,7 +304,7 @@ TEST_F(GuidedStepsTest, ATestThatFailsStillGivesInputBackAndFindsNothing) {
   guide_.modems.fails = true;
   guide_.http.fails = true;
   guide_.questions.Press(frmMoreTests::cmdYes);
-  StartConnectSection(8);
+  StartConnectSection(MenuButton::Optimise);
   EXPECT_EQ(PlayThrough().back(), "IF you are happy.");
   EXPECT_TRUE(guide_.view.inputAllowed);
   EXPECT_FALSE(guide_.bar.StepsForTest().TestRunning);
@@ -313,7 +313,7 @@ TEST_F(GuidedStepsTest, ATestThatFailsStillGivesInputBackAndFindsNothing) {
 
 TEST_F(GuidedStepsTest, AClipThatCannotBeOpenedEndsTheSectionWithAMessage) {
   guide_.vid.RemoveClip(guide_.OnCd("avis/HWDetect3.avi"));
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   guide_.EndClip();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].title, "Error 53 in vid_PlaybackEnded");
@@ -323,7 +323,7 @@ TEST_F(GuidedStepsTest, AClipThatCannotBeOpenedEndsTheSectionWithAMessage) {
 
 TEST_F(GuidedStepsTest, AReportThatCannotBeWrittenEndsTheSectionWithAMessage) {
   guide_.RemoveCdFile("flash/TelvarroToolkitReport.fla");
-  StartConnectSection(6);
+  StartConnectSection(MenuButton::Hardware);
   PlayThrough();
   ASSERT_EQ(guide_.boxes.shown.size(), 1u);
   EXPECT_EQ(guide_.boxes.shown[0].title, "Error 75 in vid_PlaybackEnded");
@@ -331,7 +331,7 @@ TEST_F(GuidedStepsTest, AReportThatCannotBeWrittenEndsTheSectionWithAMessage) {
 }
 
 TEST_F(GuidedStepsTest, TheOverviewPlaysOnceAndEndsTheSection) {
-  guide_.Click(0);
+  guide_.Click(MenuButton::Introduction);
   EXPECT_THAT(PlayThrough(), ElementsAre("introduction."));
   ExpectSectionEnded();
   EXPECT_THAT(guide_.Queue(), IsEmpty());

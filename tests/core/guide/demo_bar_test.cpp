@@ -10,6 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using test_support::FakeGuide;
+using test_support::IndexOf;
 
 constexpr const char* kDialUpQuestion =
     "The guide has detected that you need an updated version\r\n"
@@ -27,11 +28,11 @@ TEST(ReturnSwitchTest, DashIAnywhereInAnyCaseOpensTheGettingConnectedMenu) {
     FakeGuide guide;
     guide.services.files.insert(guide.services.desktopFolder + "/connect to the internet.lnk");
     guide.Start(c.commandLine);
-    EXPECT_EQ(guide.bar.HeadingIndexForTest(), c.opens ? 1 : -1) << c.commandLine;
+    EXPECT_EQ(guide.bar.HeadingIndexForTest(), c.opens ? IndexOf(MenuButton::GettingConnected) : -1) << c.commandLine;
     EXPECT_EQ(guide.tmr.Running(), c.opens) << c.commandLine;
     if (c.opens) {
       guide.FinishSlide();
-      EXPECT_TRUE(guide.options[5].Visible()) << c.commandLine;
+      EXPECT_TRUE(guide.options[MenuButton::ConnectOverview].Visible()) << c.commandLine;
       EXPECT_THAT(guide.services.removed,
                   ElementsAre(guide.services.desktopFolder + "/connect to the internet.lnk"));
     } else {
@@ -82,7 +83,7 @@ TEST(DialUpTest, YesStartsTheInstallerAndTheGuideStaysUsable) {
   ASSERT_EQ(guide.services.started.size(), 1u);
   EXPECT_EQ(guide.services.started[0].program, guide.OnCd("ORVANE/bin/msdun13.exe"));
   EXPECT_THAT(guide.view.calls, ElementsAre("Load", "Show"));
-  guide.Click(0);
+  guide.Click(MenuButton::Introduction);
   EXPECT_EQ(guide.OpenedClip(), "introduction.");
 }
 
@@ -115,7 +116,7 @@ TEST(MediaRootTest, TheCdIsAskedForUntilItIsBack) {
     EXPECT_EQ(box.icon, MessageBoxIcon::Information);
     if (++prompts == 3) std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
   };
-  guide.Click(0);
+  guide.Click(MenuButton::Introduction);
   EXPECT_EQ(prompts, 3);
   EXPECT_EQ(guide.OpenedClip(), "introduction.");
   EXPECT_THAT(guide.bar.CdRootListForTest(), ElementsAre(guide.CdRoot()));
@@ -124,13 +125,13 @@ TEST(MediaRootTest, TheCdIsAskedForUntilItIsBack) {
 TEST(MediaRootTest, AClipStartWithAnEmptyQueueStillAsksForTheCd) {
   FakeGuide guide;
   guide.Start();
-  guide.Click(1);
+  guide.Click(MenuButton::GettingConnected);
   guide.FinishSlide();  // nothing is queued for the getting-connected section
   std::filesystem::rename(guide.OnCd("ORVANE"), guide.OnCd("elsewhere"));
   guide.boxes.onShow = [&](const auto&) {
     std::filesystem::rename(guide.OnCd("elsewhere"), guide.OnCd("ORVANE"));
   };
-  guide.Click(6);
+  guide.Click(MenuButton::Hardware);
   EXPECT_EQ(guide.boxes.shown.size(), 1u);
 }
 

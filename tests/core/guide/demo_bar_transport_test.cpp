@@ -9,8 +9,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using test_support::AllMenuButtons;
+using test_support::AllMenuButtonsBut;
+using test_support::Buttons;
 using test_support::FakeGuide;
-using Buttons = std::vector<int16_t>;
 
 constexpr int16_t kCtrlAlt = keys::kCtrl | keys::kAlt;
 using keys::kKeypadMinus;
@@ -20,7 +22,7 @@ class TransportTest : public ::testing::Test {
  protected:
   TransportTest() { guide_.Start(); }
   // The overview, playing.
-  void PlayOverview() { guide_.Click(0); }
+  void PlayOverview() { guide_.Click(MenuButton::Introduction); }
   FakeGuide guide_;
 };
 
@@ -32,7 +34,7 @@ TEST(StartUpClipTest, TheIntroductionOpensOnceTheWindowIsPaintedUnlessASectionCa
     EXPECT_THAT(guide.vid.Calls().opened, IsEmpty());
     // Told in advance, so that the player may show what it has of it.
     EXPECT_THAT(guide.vid.Calls().cued, ElementsAre(guide.OnCd("avis/introduction.avi")));
-    if (sectionFirst) guide.Click(0);
+    if (sectionFirst) guide.Click(MenuButton::Introduction);
     guide.view.Paint();
     EXPECT_THAT(guide.vid.Calls().opened, ElementsAre(guide.OnCd("avis/introduction.avi")));
     EXPECT_EQ(guide.vid.Playing(), sectionFirst);
@@ -59,26 +61,19 @@ TEST_F(TransportTest, PauseUnlocksTheMenuAndPlayLocksItAgain) {
   EXPECT_FALSE(guide_.vid.Playing());
   EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying());
   EXPECT_EQ(guide_.sliderView.lamp, Lamp::Red);
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(guide_.options.Enabled(), (AllMenuButtons()));
   guide_.play.Click();
   EXPECT_TRUE(guide_.vid.Playing());
   EXPECT_EQ(guide_.sliderView.lamp, Lamp::Green);
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{4}));
+  EXPECT_EQ(guide_.options.Enabled(), (Buttons{MenuButton::Close}));
 }
 
 TEST_F(TransportTest, TheMenuIsSeenToWaitWhileAClipPlays) {
-  const auto waiting = [this] {
-    std::vector<int16_t> indices;
-    for (int16_t k = 0; k < kMenuButtonCount; ++k) {
-      if (guide_.options[static_cast<size_t>(k)].waiting) indices.push_back(k);
-    }
-    return indices;
-  };
-  EXPECT_THAT(waiting(), IsEmpty());
+  EXPECT_THAT(guide_.options.Waiting(), IsEmpty());
   PlayOverview();
-  EXPECT_EQ(waiting(), (Buttons{0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(guide_.options.Waiting(), AllMenuButtonsBut(MenuButton::Close));
   guide_.pause.Click();
-  EXPECT_THAT(waiting(), IsEmpty());
+  EXPECT_THAT(guide_.options.Waiting(), IsEmpty());
 }
 
 TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
@@ -90,7 +85,7 @@ TEST_F(TransportTest, EscapePausesAPlayingClipOnly) {
   guide_.bar.FormKeyUp(keys::kEscape, 0);
   EXPECT_FALSE(guide_.vid.Playing());
   EXPECT_FALSE(guide_.bar.PlaybackForTest().IsPlaying());
-  EXPECT_EQ(guide_.EnabledButtons(), (Buttons{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(guide_.options.Enabled(), (AllMenuButtons()));
   // Escape never sets the rate.
   EXPECT_THAT(guide_.vid.Calls().rates, IsEmpty());
 }

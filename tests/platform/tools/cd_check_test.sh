@@ -2,7 +2,7 @@
 # cd-check on a copy of the sample CD: the sound copy passes, names matched in
 # any letter case, and a broken copy has each of its faults named with its file and line.
 # A fault on every line of a file is summed up, in little memory, and --wrap
-# shows its lines as they are decided.
+# shows its lines as they are decided, and --buttons lists the menu buttons.
 # Usage: cd_check_test.sh CD_CHECK SAMPLE_CD
 set -euo pipefail
 cd_check="$1" sample="$2"
@@ -168,6 +168,13 @@ check "$work/nothing" "$work/none"
 expect 1 "$work/none" "error: $work/nothing is not a folder"
 rc=0; "$cd_check" >/dev/null 2>&1 || rc=$?
 [[ "$rc" == 2 ]] || fail "a call without a folder exits $rc, wanted 2"
+
+# The menu buttons by index, with their captions; the close button with its second face's.
+mapfile -t buttons < <("$cd_check" --buttons)
+((${#buttons[@]} == 16)) || fail "--buttons lists ${#buttons[@]} buttons, wanted 16"
+[[ "${buttons[0]}" == $'0\tOverview' ]] || fail "--buttons, first line: ${buttons[0]}"
+[[ "${buttons[4]}" == $'4\tClose Guide\tClose Now' ]] || fail "--buttons, close button: ${buttons[4]}"
+[[ "${buttons[15]}" == $'15\tMain Menu' ]] || fail "--buttons, last line: ${buttons[15]}"
 
 if ((failures)); then
   echo "--- output on the broken copy:"; cat "$work/broken"

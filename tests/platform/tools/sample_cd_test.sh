@@ -2,10 +2,12 @@
 # Every clip of the sample CD, as a player sees it (ffprobe): a 160 x 120 MPEG-4
 # video at 15 frames a second with MP3 sound, and a commentary whose last line
 # starts before the clip ends. The stand-in installers record that they were
-# started. The whole CD stays under 40 MB.
-# Usage: sample_cd_test.sh CD_CHECK SAMPLE_CD (the checker is not used here)
+# started. The whole CD stays under 40 MB. The builder takes the content's
+# button marks only where they name a caption their button shows.
+# Usage: sample_cd_test.sh CD_CHECK SAMPLE_CD
 set -euo pipefail
-sample="$2"
+cd_check="$1" sample="$2"
+builder="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../tools/sample-cd" && pwd)"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 clips=0
@@ -31,6 +33,20 @@ trap 'rm -f "$log"' EXIT
 ORVANE_INSTALLER_LOG="$log" "$sample/ORVANE/bin/msdun13.exe"
 ORVANE_INSTALLER_LOG="$log" "$sample/dornelisp/ie5setup.exe" -quiet
 [[ "$(cat "$log")" == $'msdun13.exe \nie5setup.exe -quiet' ]] || fail "installers logged: $(cat "$log")"
+
+python3 - "$cd_check" "$builder" <<'EOF' || fail "the builder takes a mark whose button shows no such caption"
+import sys
+sys.path.insert(0, sys.argv[2])
+import commentary, sample_cd
+buttons = sample_cd.menu_buttons(sys.argv[1])
+sample_cd.check_button_marks(buttons, commentary.CLIPS)
+wrong = commentary.Clip("wrong.", commentary.WELCOME, "Wrong", ("{6|Close Now} is the close button.",))
+try:
+    sample_cd.check_button_marks(buttons, [wrong])
+except SystemExit as refusal:
+    sys.exit(0 if "menu button 6 shows no caption 'Close Now'" in str(refusal) else 1)
+sys.exit(1)
+EOF
 
 ((failures == 0)) || exit 1
 echo "$clips clips, each with video and sound; the CD takes $size_kb kB"

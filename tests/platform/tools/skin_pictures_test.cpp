@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane::qt::pictures {
@@ -32,11 +34,11 @@ std::vector<Expected> EveryPicture() {
     for (const Transport which : {Transport::Rewind, Transport::Play, Transport::Pause}) {
       all.push_back({TransportButton(which, face), kTransportButtonSize});
     }
-    for (int index = 0; index < kMenuButtonCount; ++index) all.push_back({MenuButton(index, face), kMenuButtonSize});
+    for (const MenuButtonRow& row : kMenuButtons) all.push_back({MenuButtonFace(row.button, face), kMenuButtonSize});
   }
-  for (int index = 0; index < kMenuButtonCount; ++index) {
-    for (int number = 1; number <= HighlightCount(index); ++number) {
-      all.push_back({MenuHighlight(index, number), kMenuButtonSize});
+  for (const MenuButtonRow& row : kMenuButtons) {
+    for (int number = 1; number <= HighlightCount(row.button); ++number) {
+      all.push_back({MenuHighlight(row.button, number), kMenuButtonSize});
     }
   }
   return all;
@@ -54,14 +56,30 @@ TEST(SkinPicturesTest, EveryNamedPictureLoadsAtItsSize) {
 }
 
 TEST(SkinPicturesTest, HighlightsExistOnlyWhereTheButtonCarriesThem) {
-  EXPECT_EQ(HighlightCount(0), 5);
-  EXPECT_EQ(HighlightCount(4), 3);
-  EXPECT_EQ(HighlightCount(9), 5);
-  EXPECT_EQ(HighlightCount(10), 0);
-  EXPECT_FALSE(QImage(MenuHighlight(4, 3)).isNull());
-  EXPECT_TRUE(QImage(MenuHighlight(4, 4)).isNull());
-  EXPECT_TRUE(QImage(MenuHighlight(10, 1)).isNull());
-  EXPECT_TRUE(QImage(MenuHighlight(15, 1)).isNull());
+  EXPECT_EQ(HighlightCount(MenuButton::Introduction), 5);
+  EXPECT_EQ(HighlightCount(MenuButton::Close), 3);
+  EXPECT_EQ(HighlightCount(MenuButton::ConnectBack), 5);
+  EXPECT_EQ(HighlightCount(MenuButton::SiteNext), 0);
+  EXPECT_FALSE(QImage(MenuHighlight(MenuButton::Close, 3)).isNull());
+  EXPECT_TRUE(QImage(MenuHighlight(MenuButton::Close, 4)).isNull());
+  EXPECT_TRUE(QImage(MenuHighlight(MenuButton::SiteNext, 1)).isNull());
+  EXPECT_TRUE(QImage(MenuHighlight(MenuButton::OrderingBack, 1)).isNull());
+}
+
+TEST(SkinPicturesTest, AButtonsPicturesCarryTheCaptionsOfItsRow) {
+  const auto caption = [](const QString& picture) { return QImage(picture).text(kCaptionKey).toStdString(); };
+  for (const MenuButtonRow& row : kMenuButtons) {
+    const std::string_view faces = row.caption;
+    const std::string_view secondFace = row.secondCaption;
+    const std::string_view highlighted = row.highlights == MenuHighlights::SecondFace ? secondFace : faces;
+    for (const Face face : {Face::Off, Face::On, Face::Down}) {
+      EXPECT_EQ(caption(MenuButtonFace(row.button, face)), faces);
+    }
+    for (int number = 1; number <= HighlightCount(row.button); ++number) {
+      EXPECT_EQ(caption(MenuHighlight(row.button, number)), highlighted);
+    }
+  }
+  EXPECT_EQ(caption(MenuHighlight(MenuButton::Close, 1)), "Close Now");
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ QImage Picture(const QString& name) { return QImage(name); }
 
 // The faces of the buttons are read as they are first drawn: most are shown
 // only under the pointer or in a flash, long after the window appears.
-SoftButtonPictures MenuButtonPictures(int index) {
-  SoftButtonPictures faces{PictureFromFile(pictures::MenuButton(index, pictures::Face::Off)),
-                           PictureFromFile(pictures::MenuButton(index, pictures::Face::On)),
-                           PictureFromFile(pictures::MenuButton(index, pictures::Face::Down)),
+SoftButtonPictures MenuButtonPictures(MenuButton button) {
+  SoftButtonPictures faces{PictureFromFile(pictures::MenuButtonFace(button, pictures::Face::Off)),
+                           PictureFromFile(pictures::MenuButtonFace(button, pictures::Face::On)),
+                           PictureFromFile(pictures::MenuButtonFace(button, pictures::Face::Down)),
                            {}};
-  for (int number = 1; number <= pictures::HighlightCount(index); ++number) {
-    faces.highlights.push_back(PictureFromFile(pictures::MenuHighlight(index, number)));
+  for (int number = 1; number <= pictures::HighlightCount(button); ++number) {
+    faces.highlights.push_back(PictureFromFile(pictures::MenuHighlight(button, number)));
   }
   return faces;
 }
@@ -73,7 +73,7 @@ DemoBarWindow::DemoBarWindow(double twipsPerPixel, const QString& firstPictureFi
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (size_t k = 0; k < sbOptions_.size(); ++k) {
-    sbOptions_[k] = std::make_unique<SoftButtonWidget>(MenuButtonPictures(static_cast<int>(k)),
+    sbOptions_[k] = std::make_unique<SoftButtonWidget>(MenuButtonPictures(static_cast<MenuButton>(k)),
                                                        twipsPerPixel, this);
     menuCores_[k] = &sbOptions_[k]->Core();
     buttonWidgets_[k] = sbOptions_[k].get();

@@ -1,10 +1,10 @@
 // The window's built-in pictures: their resource names and sizes in pixels.
 // tools/skin-painter draws every one of them at build time; they are compiled
-// into the program, so a name here always resolves.
+// into the program, so a name here always resolves. A menu button's pictures
+// follow its row in core/guide/menu_buttons.h: its caption, its highlights.
 #pragma once
 
 #include <QString>
-#include <array>
 
 #include "core/guide/menu_buttons.h"
 
@@ -41,17 +41,6 @@ inline constexpr PictureSize kMenuButtonSize{160, 35};
 // The three faces every button has: pointer off, pointer on, pointer down.
 enum class Face { Off, On, Down };
 enum class Transport { Rewind, Play, Pause };
-
-using ::orvane::kMenuButtonCount;
-
-// The captions the menu buttons' pictures show, by index. Button 4 shows its
-// second caption while the credits run.
-inline constexpr std::array<const char*, kMenuButtonCount> kMenuCaptions = {
-    "Overview",       "Getting Connected", "Build a Web Site", "Add Ordering",
-    "Close Guide",    "Overview",          "Hardware Tests",   "Internet Provider",
-    "Optimise",       "Main Menu",         "Next Step",        "Replay Step",
-    "Main Menu",      "Next Step",         "Replay Step",      "Main Menu"};
-inline constexpr char kCloseNowCaption[] = "Close Now";
 
 // A button picture carries its caption as this text of the image (a PNG text
 // chunk), so a button is named by the face it shows, the close button's
@@ -91,22 +80,24 @@ inline QString TransportButton(Transport which, Face face) {
   return QStringLiteral(":/buttons/%1_%2.png").arg(TransportName(which), FaceName(face));
 }
 
-// ":/buttons/option_6_down.png": a face of menu button `index` (0 to 15).
-inline QString MenuButton(int index, Face face) {
-  return QStringLiteral(":/buttons/option_%1_%2.png").arg(index).arg(FaceName(face));
+// ":/buttons/option_6_down.png": a face of a menu button, named by its index.
+inline QString MenuButtonFace(MenuButton button, Face face) {
+  return QStringLiteral(":/buttons/option_%1_%2.png").arg(MenuIndex(button)).arg(FaceName(face));
 }
 
-// Menu buttons 0 to 3 and 5 to 9 have five highlights, the frames of their
-// flash from faint to full; button 4 has three, its second face (pointer off,
-// on, down) shown while the credits run; 10 to 15 have none.
-inline int HighlightCount(int index) {
-  if (index == 4) return 3;
-  return index < 10 ? 5 : 0;
+// The flash's frames, or the second face's pointer off, on and down.
+inline int HighlightCount(MenuButton button) {
+  switch (MenuButtonRowOf(button).highlights) {
+    case MenuHighlights::Flash: return 5;
+    case MenuHighlights::SecondFace: return 3;
+    case MenuHighlights::None: return 0;
+  }
+  return 0;
 }
 
-// ":/buttons/option_6_highlight2.png"; number counts from 1 to HighlightCount(index).
-inline QString MenuHighlight(int index, int number) {
-  return QStringLiteral(":/buttons/option_%1_highlight%2.png").arg(index).arg(number);
+// ":/buttons/option_6_highlight2.png"; number counts from 1 to HighlightCount(button).
+inline QString MenuHighlight(MenuButton button, int number) {
+  return QStringLiteral(":/buttons/option_%1_highlight%2.png").arg(MenuIndex(button)).arg(number);
 }
 
 }  // namespace orvane::qt::pictures
