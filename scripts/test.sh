@@ -5,10 +5,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh" build
 # What only the tests need installs while the compiler runs: on a fresh
 # machine that is minutes of downloading and unpacking the build need not
-# wait for.
+# wait for. It yields the processor and the disk to the build, whose longest
+# chain of steps decides when the tests can start.
 mkdir -p "$root/build"
 install_log="$root/build/install-deps.log"
-"$root/scripts/install-deps.sh" all > "$install_log" 2>&1 &
+nice -n 19 ionice -c 3 "$root/scripts/install-deps.sh" all > "$install_log" 2>&1 &
 installing=$!
 built=0
 "$root/scripts/build.sh" test || built=$?
