@@ -83,10 +83,15 @@ done
 dock_two_monitors
 dock_wait_until "the guide is not on the right monitor: $(geometry "$window")" \
   eval "[[ \"\$(geometry $window | cut -d' ' -f1)\" == 2116 ]]"
-read -r _ y _ h <<< "$(geometry "$window")"
+# The place and the strut settle in more than one step after the move: the
+# strut must come to cover exactly the rows the guide stands on.
+strut_spans_the_guide() {
+  read -r _ y _ h <<< "$(geometry "$window")"
+  partial="$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | sed 's/.*= //' | tr -d ' ')"
+  [[ "$partial" == "0,188,0,0,0,0,$y,$((y + h - 1)),0,0,0,0" ]]
+}
+wait_until 5 strut_spans_the_guide || fail "partial strut $partial for the guide at y = $y, height $h"
 ((y >= 0 && y + h <= 768)) || fail "the guide reaches below the right monitor: $y + $h"
-partial="$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | sed 's/.*= //' | tr -d ' ')"
-[[ "$partial" == "0,188,0,0,0,0,$y,$((y + h - 1)),0,0,0,0" ]] || fail "partial strut $partial"
 passed "$manager: on two monitors the guide stands within the right one's 768 px, its strut spanning only that"
 close_and_wait "$guide_pid" "$window"
 
