@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/basics/letter_case.h"
 #include "core/guide/readiness_results.h"
 
 namespace orvane {
@@ -123,15 +124,6 @@ namespace readiness_rows {
 
 constexpr bool Framed(std::string_view text) {
   return text.size() > 6 && text.starts_with("***") && text.ends_with("***");
-}
-
-constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
 }
 
 // Every field a row needs for what it does is there, and nothing it cannot

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/basics/letter_case.h"
+
 namespace orvane {
 
 // A program and its arguments, each argument one word whatever it holds.
@@ -24,7 +26,7 @@ inline constexpr const char* kDialUpEntriesKey = "RemoteAccess\\Addresses";
 
 // Whether two names stand for the same key: the registry names its keys
 // without regard to letter case, so every registry compares them this way.
-bool SameRegistryKey(std::string_view a, std::string_view b);
+inline bool SameRegistryKey(std::string_view a, std::string_view b) { return SameIgnoringCase(a, b); }
 
 class Registry {
  public:

@@ -266,7 +266,9 @@ bool DemoBarWindow::focusNextPrevChild(bool next) {
 }
 
 void DemoBarWindow::keyPressEvent(QKeyEvent* event) {
-  const GuideKey key = TranslateKey(*event, ServerFirstLevelKeysym);
+  // The focus keys are known by Qt's key: no need to ask the X server for
+  // the map on every press.
+  const GuideKey key = TranslateKey(*event, {});
   if (const auto move = FocusKeyMoveFor(key.keyCode, key.shift)) {
     MoveFocus(*move);
     return;
